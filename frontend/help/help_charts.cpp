@@ -15,16 +15,16 @@ namespace {
 
 // Both charts show ΔT from 0 to 60 °C; the convection chart power up to 300 W, the standby
 // chart up to 800 W over C_1 from 0 to 2.
-constexpr double temp_diff_max = 60.0;
-constexpr double convection_power_max = 300.0;
-constexpr double standby_power_max = 800.0;
-constexpr double standby_constant_max = 2.0;
-constexpr int curve_segments = 120;
+constexpr double kTempDiffMax = 60.0;
+constexpr double kConvectionPowerMax = 300.0;
+constexpr double kStandbyPowerMax = 800.0;
+constexpr double kStandbyConstantMax = 2.0;
+constexpr int kCurveSegments = 120;
 
 const char* const temp_diff_title = "Temperaturskillnad panna - rumsluft (°C)";
 
-// One colour per parameter value, in the order of chart_parameters.
-const std::array<QColor, chart_parameters.size()> curve_colors{
+// One colour per parameter value, in the order of kChartParameters.
+const std::array<QColor, kChartParameters.size()> curve_colors{
     QColor(0, 0, 200),   QColor(200, 0, 0),   QColor(0, 140, 0),   QColor(190, 0, 190),
     QColor(230, 120, 0), QColor(0, 150, 160), QColor(120, 70, 20), QColor(0, 0, 0)};
 
@@ -33,13 +33,13 @@ const std::array<QColor, chart_parameters.size()> curve_colors{
 QWidget* create_convection_chart(QWidget* parent) {
   auto* chart = new LineChart(parent);
   chart->set_title(QStringLiteral("Konvektionsförlust"));
-  chart->set_axes({QString::fromUtf8(temp_diff_title), 0.0, temp_diff_max, 10.0, 0},
-                  {QStringLiteral("Effekt (W)"), 0.0, convection_power_max, 50.0, 0});
-  for (std::size_t i = 0; i < chart_parameters.size(); ++i) {
-    const double constant = chart_parameters[i];
+  chart->set_axes({QString::fromUtf8(temp_diff_title), 0.0, kTempDiffMax, 10.0, 0},
+                  {QStringLiteral("Effekt (W)"), 0.0, kConvectionPowerMax, 50.0, 0});
+  for (std::size_t i = 0; i < kChartParameters.size(); ++i) {
+    const double constant = kChartParameters[i];
     chart->add_series(
         {QStringLiteral("C = ") + chart_number(constant, 1), curve_colors[i],
-         convection_curve(constant, temp_diff_max, convection_power_max, curve_segments)});
+         convection_curve(constant, kTempDiffMax, kConvectionPowerMax, kCurveSegments)});
   }
   return chart;
 }
@@ -47,15 +47,15 @@ QWidget* create_convection_chart(QWidget* parent) {
 QWidget* create_standby_chart(QWidget* parent) {
   auto* chart = new SurfaceChart(parent);
   chart->set_title(QStringLiteral("Stilleståndsförlust"));
-  chart->set_axes({QStringLiteral("C_1"), 0.0, standby_constant_max, 0.5, 1},
-                  {QString::fromUtf8(temp_diff_title), 0.0, temp_diff_max, 10.0, 0},
-                  {QStringLiteral("Effekt (W)"), 0.0, standby_power_max, 100.0, 0});
+  chart->set_axes({QStringLiteral("C_1"), 0.0, kStandbyConstantMax, 0.5, 1},
+                  {QString::fromUtf8(temp_diff_title), 0.0, kTempDiffMax, 10.0, 0},
+                  {QStringLiteral("Effekt (W)"), 0.0, kStandbyPowerMax, 100.0, 0});
   SurfaceGrid grid;
-  grid.temp_diff_max = temp_diff_max;
-  grid.constant_max = standby_constant_max;
-  grid.power_max = standby_power_max;
-  for (std::size_t i = 0; i < chart_parameters.size(); ++i) {
-    const double exponent = chart_parameters[i];
+  grid.temp_diff_max = kTempDiffMax;
+  grid.constant_max = kStandbyConstantMax;
+  grid.power_max = kStandbyPowerMax;
+  for (std::size_t i = 0; i < kChartParameters.size(); ++i) {
+    const double exponent = kChartParameters[i];
     chart->add_series({QStringLiteral("C_2 = ") + chart_number(exponent, 1), curve_colors[i],
                        standby_surface(exponent, grid)});
   }
