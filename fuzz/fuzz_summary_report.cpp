@@ -36,40 +36,8 @@ void check(const ReportValue& value) {
 }
 
 void check(const SummaryReport& report) {
-  for (const ReportValue* value : {&report.efficiency_percent,
-                                   &report.efficiency_without_pump_percent,
-                                   &report.net_energy_kwh,
-                                   &report.gross_energy_kwh,
-                                   &report.convection_energy_kwh,
-                                   &report.standby_energy_kwh,
-                                   &report.flue_gas_energy_kwh,
-                                   &report.pilot_energy_kwh,
-                                   &report.pump_electricity_kwh,
-                                   &report.hot_water_kwh_per_year,
-                                   &report.heater_loss_kwh_per_year,
-                                   &report.max_power_kw,
-                                   &report.min_power_kw,
-                                   &report.air_ratio,
-                                   &report.low_temp.supply_temp_c,
-                                   &report.low_temp.return_temp_c,
-                                   &report.low_temp.flue_gas_temp_c,
-                                   &report.high_temp.supply_temp_c,
-                                   &report.high_temp.return_temp_c,
-                                   &report.high_temp.flue_gas_temp_c,
-                                   &report.convection_constant,
-                                   &report.standby_constant,
-                                   &report.standby_exponent,
-                                   &report.design_heat_demand_w,
-                                   &report.indoor_temp_c,
-                                   &report.min_return_temp_c,
-                                   &report.pump_power_w,
-                                   &report.pump_share_percent,
-                                   &report.hot_water_kwh,
-                                   &report.heater_loss_kwh_per_day}) {
+  for (const ReportValue* value : varmkalk::core::printed_values(report)) {
     check(*value);
-  }
-  if (report.pilot_power_w) {
-    check(*report.pilot_power_w);
   }
   const auto names = varmkalk::core::result_file_names_of(report.identity);
   varmkalk::fuzz::require(names.raw_file == report.names.raw_file &&

@@ -369,4 +369,34 @@ SummaryReport read_summary_report(const std::filesystem::path& path, std::string
   return parse_summary_report(bytes, file_name);
 }
 
+std::vector<const ReportValue*> printed_values(const SummaryReport& report) {
+  std::vector<const ReportValue*> values{&report.efficiency_percent,
+                                         &report.efficiency_without_pump_percent,
+                                         &report.net_energy_kwh,
+                                         &report.gross_energy_kwh,
+                                         &report.convection_energy_kwh,
+                                         &report.standby_energy_kwh,
+                                         &report.flue_gas_energy_kwh,
+                                         &report.pilot_energy_kwh,
+                                         &report.pump_electricity_kwh,
+                                         &report.hot_water_kwh_per_year,
+                                         &report.heater_loss_kwh_per_year,
+                                         &report.max_power_kw,
+                                         &report.min_power_kw,
+                                         &report.air_ratio};
+  if (report.pilot_power_w) {
+    values.push_back(&*report.pilot_power_w);
+  }
+  for (const ReportFlueGasPoint* point : {&report.low_temp, &report.high_temp}) {
+    values.insert(values.end(),
+                  {&point->supply_temp_c, &point->return_temp_c, &point->flue_gas_temp_c});
+  }
+  values.insert(values.end(),
+                {&report.convection_constant, &report.standby_constant, &report.standby_exponent,
+                 &report.design_heat_demand_w, &report.indoor_temp_c, &report.min_return_temp_c,
+                 &report.pump_power_w, &report.pump_share_percent, &report.hot_water_kwh,
+                 &report.heater_loss_kwh_per_day});
+  return values;
+}
+
 }  // namespace varmkalk::core

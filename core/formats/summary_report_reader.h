@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "core/case/calc_identity.h"
 #include "core/case/climates.h"
@@ -78,6 +79,10 @@ struct SummaryReport {
   ReportValue hot_water_kwh;
   ReportValue heater_loss_kwh_per_day;
 };
+
+// Every value the report prints, in the order it prints them: the pilot flame's power only where
+// there is one, each flue-gas temperature after the radiator temperatures it was measured at.
+std::vector<const ReportValue*> printed_values(const SummaryReport& report);
 
 // A file that is not a summary report as the engine writes it. what() is one Swedish line of
 // valid UTF-8 that names the file and, where one is at fault, the line.

@@ -192,6 +192,30 @@ TEST(SummaryReportReader, ReadsBackEveryValueTheWriterPrinted) {
   }
 }
 
+// The printed values stand in the report in their order, each after the previous one's line;
+// with a pilot flame one more.
+TEST(SummaryReportReader, PrintedValuesFollowTheReportsLines) {
+  for (const ReportCase& report_case : report_cases()) {
+    SCOPED_TRACE(report_case.name);
+    const YearResult year = run_year(report_case.input, report_case.climate);
+    const std::string body = format_summary_report(report_case.input, year.totals,
+                                                   result_file_names(report_case.input.identity));
+    const SummaryReport report = parse_summary_report(body, "test.dat");
+    const std::vector<const ReportValue*> values = printed_values(report);
+    EXPECT_EQ(values.size(), report.pilot_power_w ? 31U : 30U);
+    // A value stands as a field of its own: after a blank, before a blank or the line's end.
+    std::size_t at = 0;
+    for (const ReportValue* value : values) {
+      const std::string field = " " + value->text;
+      do {
+        at = body.find(field, at);
+        ASSERT_NE(at, std::string::npos) << value->text;
+        at += field.size();
+      } while (body[at] != ' ' && body[at] != '\r');
+    }
+  }
+}
+
 std::string example_file() {
   const BoilerCase input = testing::worked_example();
   const YearResult year = run_year(input, climate_year(6.0f, 11.0f));
