@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/cost/heat_pump_economy.h"
+#include "core/text/label_marker.h"
 
 #include <algorithm>
 
@@ -13,10 +14,12 @@ constexpr double kLargestInvestmentSek = 5'000'000.0;
 }  // namespace
 
 const std::array<EconomyQuantity, 2> kEconomyQuantities = {{
-    {"investment_sek", "Investering", "kr", &HeatPumpEconomy::investment_sek, 0.0, 0.0,
-     kLargestInvestmentSek, "ingen investering angiven"},
-    {"avoided_boiler_sek", "Undviken pannkostnad", "kr", &HeatPumpEconomy::avoided_boiler_sek, 0.0,
-     0.0, kLargestInvestmentSek, "inget pannbyte undviks"},
+    {"investment_sek", VARMKALK_LABEL("Investering"), VARMKALK_LABEL("kr"),
+     &HeatPumpEconomy::investment_sek, 0.0, 0.0, kLargestInvestmentSek,
+     VARMKALK_LABEL("ingen investering angiven")},
+    {"avoided_boiler_sek", VARMKALK_LABEL("Undviken pannkostnad"), VARMKALK_LABEL("kr"),
+     &HeatPumpEconomy::avoided_boiler_sek, 0.0, 0.0, kLargestInvestmentSek,
+     VARMKALK_LABEL("inget pannbyte undviks")},
 }};
 
 double yearly_saving_sek(const YearCost& boiler, const YearCost& heat_pump,

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/model/model_input_error.h"
+#include "core/text/label_marker.h"
 
 namespace varmkalk::core {
 
@@ -12,47 +13,53 @@ namespace {
 
 using Value = std::optional<double>;
 
-constexpr std::string_view kKwhPerYear = "kWh/år";
+constexpr std::string_view kKwhPerYear = VARMKALK_LABEL("kWh/år");
 
 constexpr std::array<SideBySideFigure, 13> kFigures = {{
-    {"gas_bill_kwh", "Gas enligt gasräkningen", kKwhPerYear, FigureFormat::whole, FigureOf::boiler,
-     [](const SideBySide& s) -> Value { return s.boiler_cost.gas_bill_kwh; },
+    {"gas_bill_kwh", VARMKALK_LABEL("Gas enligt gasräkningen"), kKwhPerYear, FigureFormat::whole,
+     FigureOf::boiler, [](const SideBySide& s) -> Value { return s.boiler_cost.gas_bill_kwh; },
      [](const SideBySide&) -> Value { return std::nullopt; }},
-    {"gas_m3", "Gas enligt gasräkningen", "m³/år", FigureFormat::whole, FigureOf::boiler,
+    {"gas_m3", VARMKALK_LABEL("Gas enligt gasräkningen"), VARMKALK_LABEL("m³/år"),
+     FigureFormat::whole, FigureOf::boiler,
      [](const SideBySide& s) -> Value { return s.boiler_cost.gas_m3; },
      [](const SideBySide&) -> Value { return std::nullopt; }},
-    {"electricity_kwh", "El", kKwhPerYear, FigureFormat::whole, FigureOf::both,
+    {"electricity_kwh", VARMKALK_LABEL("El"), kKwhPerYear, FigureFormat::whole, FigureOf::both,
      [](const SideBySide& s) -> Value { return s.boiler_cost.electricity_kwh; },
      [](const SideBySide& s) -> Value { return s.heat_pump_cost.electricity_kwh; }},
     // The boiler's on the lower heating value, as the engine's summary gives it.
-    {"annual_efficiency", "Årsverkningsgrad", "%", FigureFormat::percent, FigureOf::boiler,
+    {"annual_efficiency", VARMKALK_LABEL("Årsverkningsgrad"), VARMKALK_LABEL("%"),
+     FigureFormat::percent, FigureOf::boiler,
      [](const SideBySide& s) -> Value { return s.boiler.year.seasonal_figure; },
      [](const SideBySide&) -> Value { return std::nullopt; }},
-    {"spf", "Årsvärmefaktor", "", FigureFormat::two_decimals, FigureOf::heat_pump,
+    {"spf", VARMKALK_LABEL("Årsvärmefaktor"), "", FigureFormat::two_decimals, FigureOf::heat_pump,
      [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.heat_pump.seasonal_performance_factor; }},
-    {"backup_kwh", "Elpatronens värme", kKwhPerYear, FigureFormat::whole, FigureOf::heat_pump,
-     [](const SideBySide&) -> Value { return std::nullopt; },
+    {"backup_kwh", VARMKALK_LABEL("Elpatronens värme"), kKwhPerYear, FigureFormat::whole,
+     FigureOf::heat_pump, [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.heat_pump.backup_heat_kwh; }},
-    {"backup_days", "Dygn med elpatron", "dygn", FigureFormat::whole, FigureOf::heat_pump,
+    {"backup_days", VARMKALK_LABEL("Dygn med elpatron"), VARMKALK_LABEL("dygn"),
+     FigureFormat::whole, FigureOf::heat_pump,
      [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.heat_pump.backup_days; }},
-    {"unmet_kwh", "Värme som inte täcks", kKwhPerYear, FigureFormat::whole, FigureOf::heat_pump,
-     [](const SideBySide&) -> Value { return std::nullopt; },
+    {"unmet_kwh", VARMKALK_LABEL("Värme som inte täcks"), kKwhPerYear, FigureFormat::whole,
+     FigureOf::heat_pump, [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.heat_pump.unmet_kwh; }},
-    {"bivalent_c", "Balanstemperatur", "°C", FigureFormat::one_decimal, FigureOf::heat_pump,
+    {"bivalent_c", VARMKALK_LABEL("Balanstemperatur"), VARMKALK_LABEL("°C"),
+     FigureFormat::one_decimal, FigureOf::heat_pump,
      [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.heat_pump.bivalent_c; }},
-    {"cost_sek", "Kostnad totalt", "kr/år", FigureFormat::whole, FigureOf::both,
-     [](const SideBySide& s) -> Value { return s.boiler_cost.total_cost_sek; },
+    {"cost_sek", VARMKALK_LABEL("Kostnad totalt"), VARMKALK_LABEL("kr/år"), FigureFormat::whole,
+     FigureOf::both, [](const SideBySide& s) -> Value { return s.boiler_cost.total_cost_sek; },
      [](const SideBySide& s) -> Value { return s.heat_pump_cost.total_cost_sek; }},
-    {"co2_kg", "Koldioxid", "kg/år", FigureFormat::whole, FigureOf::both,
-     [](const SideBySide& s) -> Value { return s.boiler_cost.co2_kg; },
+    {"co2_kg", VARMKALK_LABEL("Koldioxid"), VARMKALK_LABEL("kg/år"), FigureFormat::whole,
+     FigureOf::both, [](const SideBySide& s) -> Value { return s.boiler_cost.co2_kg; },
      [](const SideBySide& s) -> Value { return s.heat_pump_cost.co2_kg; }},
-    {"saving_sek", "Besparing med värmepumpen", "kr/år", FigureFormat::whole, FigureOf::heat_pump,
+    {"saving_sek", VARMKALK_LABEL("Besparing med värmepumpen"), VARMKALK_LABEL("kr/år"),
+     FigureFormat::whole, FigureOf::heat_pump,
      [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.saving_sek; }},
-    {"co2_saving_kg", "Minskad koldioxid", "kg/år", FigureFormat::whole, FigureOf::heat_pump,
+    {"co2_saving_kg", VARMKALK_LABEL("Minskad koldioxid"), VARMKALK_LABEL("kg/år"),
+     FigureFormat::whole, FigureOf::heat_pump,
      [](const SideBySide&) -> Value { return std::nullopt; },
      [](const SideBySide& s) -> Value { return s.co2_saving_kg; }},
 }};

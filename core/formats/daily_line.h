@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/model/day_balance.h"
+#include "core/text/label_marker.h"
 
 namespace varmkalk::core {
 
@@ -41,18 +42,28 @@ struct DailyColumn {
 };
 
 inline constexpr std::array<DailyColumn, kDailyFieldCount> kDailyColumns = {{
-    {DailyField::day, 1, 3, 0, "Dag", "nr", false},
-    {DailyField::outdoor_temp, 4, 6, 1, "Utetemperatur", "°C", false},
-    {DailyField::supply_temp, 10, 6, 1, "Framledningstemperatur", "°C", false},
-    {DailyField::return_temp, 16, 6, 1, "Returtemperatur", "°C", false},
-    {DailyField::heat_demand, 24, 6, 1, "Värmebehov", "W", false},
-    {DailyField::run_time, 32, 8, 2, "Gångtid", "andel av dygnet", true},
-    {DailyField::day_efficiency, 40, 8, 2, "Dygnsverkningsgrad", "%", true},
-    {DailyField::convection_loss, 48, 8, 2, "Konvektionsförlust", "W", false},
-    {DailyField::standby_loss, 56, 8, 2, "Stilleståndsförlust", "W", true},
-    {DailyField::flue_gas_loss, 64, 8, 2, "Avgasförlust", "W", true},
-    {DailyField::flue_gas_temp, 72, 8, 2, "Avgastemperatur", "°C", false},
-    {DailyField::combustion_eff, 80, 8, 4, "Förbränningsverkningsgrad", "andel", false},
+    {DailyField::day, 1, 3, 0, VARMKALK_LABEL("Dag"), VARMKALK_LABEL("nr"), false},
+    {DailyField::outdoor_temp, 4, 6, 1, VARMKALK_LABEL("Utetemperatur"), VARMKALK_LABEL("°C"),
+     false},
+    {DailyField::supply_temp, 10, 6, 1, VARMKALK_LABEL("Framledningstemperatur"),
+     VARMKALK_LABEL("°C"), false},
+    {DailyField::return_temp, 16, 6, 1, VARMKALK_LABEL("Returtemperatur"), VARMKALK_LABEL("°C"),
+     false},
+    {DailyField::heat_demand, 24, 6, 1, VARMKALK_LABEL("Värmebehov"), VARMKALK_LABEL("W"), false},
+    {DailyField::run_time, 32, 8, 2, VARMKALK_LABEL("Gångtid"), VARMKALK_LABEL("andel av dygnet"),
+     true},
+    {DailyField::day_efficiency, 40, 8, 2, VARMKALK_LABEL("Dygnsverkningsgrad"),
+     VARMKALK_LABEL("%"), true},
+    {DailyField::convection_loss, 48, 8, 2, VARMKALK_LABEL("Konvektionsförlust"),
+     VARMKALK_LABEL("W"), false},
+    {DailyField::standby_loss, 56, 8, 2, VARMKALK_LABEL("Stilleståndsförlust"), VARMKALK_LABEL("W"),
+     true},
+    {DailyField::flue_gas_loss, 64, 8, 2, VARMKALK_LABEL("Avgasförlust"), VARMKALK_LABEL("W"),
+     true},
+    {DailyField::flue_gas_temp, 72, 8, 2, VARMKALK_LABEL("Avgastemperatur"), VARMKALK_LABEL("°C"),
+     false},
+    {DailyField::combustion_eff, 80, 8, 4, VARMKALK_LABEL("Förbränningsverkningsgrad"),
+     VARMKALK_LABEL("andel"), false},
 }};
 
 // Characters of a daily line without its line end.

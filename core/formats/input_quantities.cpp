@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/case/units.h"
+#include "core/text/label_marker.h"
 
 namespace varmkalk::core {
 namespace {
@@ -23,32 +24,44 @@ constexpr InputQuantity plain(std::string_view key, std::string_view label, std:
 
 // The order is the sweep's list.
 const std::array<InputQuantity, 20> kInputQuantities{{
-    plain("min_return_temp", "Lägsta temperatur till pannan", "°C", &kMinReturnTempLine),
-    {"burner_max_power", "Brännarens maxeffekt", "kW", watts_from_kw<double>, kw_from_watts<double>,
-     &kMaxPowerLine, true},
-    {"burner_min_power", "Brännarens mineffekt", "kW", watts_from_kw<double>, kw_from_watts<double>,
-     &kMinPowerLine, true},
-    {"air_ratio", "Luftöverskott", "%", air_ratio_from_excess_air<double>,
-     excess_air_from_air_ratio<double>, &kAirRatioLine, true},
-    plain("pilot_power", "Pilotflamma", "W", &kPilotPowerLine),
-    plain("flue_gas_temp_2", "Avgastemperatur, hög", "°C", nullptr),
-    plain("flue_gas_temp_1", "Avgastemperatur, låg", "°C", nullptr),
-    plain("convection_constant", "Konvektionsförlust, konstant", "W/K^1,3",
-          &kConvectionConstantLine),
-    plain("standby_constant", "Stilleståndsförlust, konstant", "W/K^n", &kStandbyConstantLine),
-    plain("standby_exponent", "Stilleståndsförlust, exponent", "", &kStandbyExponentLine),
-    {"design_heat_demand", "Husets maximala uppvärmningsbehov", "kW", watts_from_kw<double>,
-     kw_from_watts<double>, &kDesignHeatDemandLine, true},
-    plain("indoor_temp", "Inomhustemperatur", "°C", &kIndoorTempLine),
-    plain("hot_water_demand", "Årligt varmvattenbehov", "kWh/år", &kHotWaterLine),
-    {"heater_loss", "Beredarens värmeförlust", "kWh/dag", watts_from_kwh_per_day<double>,
-     kwh_per_day_from_watts<double>, &kHeaterLossLine, true},
-    plain("pump_power", "Cirkulationspumpens eleffekt", "W", &kPumpPowerLine),
-    plain("supply_temp_2", "Framtemperatur, hög", "°C", nullptr, false),
-    plain("return_temp_2", "Returtemperatur, hög", "°C", nullptr, false),
-    plain("supply_temp_1", "Framtemperatur, låg", "°C", nullptr, false),
-    plain("return_temp_1", "Returtemperatur, låg", "°C", nullptr, false),
-    plain("pump_efficiency", "Cirkulationspumpens verkningsgrad", "%", &kPumpShareLine, false),
+    plain("min_return_temp", VARMKALK_LABEL("Lägsta temperatur till pannan"), VARMKALK_LABEL("°C"),
+          &kMinReturnTempLine),
+    {"burner_max_power", VARMKALK_LABEL("Brännarens maxeffekt"), VARMKALK_LABEL("kW"),
+     watts_from_kw<double>, kw_from_watts<double>, &kMaxPowerLine, true},
+    {"burner_min_power", VARMKALK_LABEL("Brännarens mineffekt"), VARMKALK_LABEL("kW"),
+     watts_from_kw<double>, kw_from_watts<double>, &kMinPowerLine, true},
+    {"air_ratio", VARMKALK_LABEL("Luftöverskott"), VARMKALK_LABEL("%"),
+     air_ratio_from_excess_air<double>, excess_air_from_air_ratio<double>, &kAirRatioLine, true},
+    plain("pilot_power", VARMKALK_LABEL("Pilotflamma"), VARMKALK_LABEL("W"), &kPilotPowerLine),
+    plain("flue_gas_temp_2", VARMKALK_LABEL("Avgastemperatur, hög"), VARMKALK_LABEL("°C"), nullptr),
+    plain("flue_gas_temp_1", VARMKALK_LABEL("Avgastemperatur, låg"), VARMKALK_LABEL("°C"), nullptr),
+    plain("convection_constant", VARMKALK_LABEL("Konvektionsförlust, konstant"),
+          VARMKALK_LABEL("W/K^1,3"), &kConvectionConstantLine),
+    plain("standby_constant", VARMKALK_LABEL("Stilleståndsförlust, konstant"),
+          VARMKALK_LABEL("W/K^n"), &kStandbyConstantLine),
+    plain("standby_exponent", VARMKALK_LABEL("Stilleståndsförlust, exponent"), "",
+          &kStandbyExponentLine),
+    {"design_heat_demand", VARMKALK_LABEL("Husets maximala uppvärmningsbehov"),
+     VARMKALK_LABEL("kW"), watts_from_kw<double>, kw_from_watts<double>, &kDesignHeatDemandLine,
+     true},
+    plain("indoor_temp", VARMKALK_LABEL("Inomhustemperatur"), VARMKALK_LABEL("°C"),
+          &kIndoorTempLine),
+    plain("hot_water_demand", VARMKALK_LABEL("Årligt varmvattenbehov"), VARMKALK_LABEL("kWh/år"),
+          &kHotWaterLine),
+    {"heater_loss", VARMKALK_LABEL("Beredarens värmeförlust"), VARMKALK_LABEL("kWh/dag"),
+     watts_from_kwh_per_day<double>, kwh_per_day_from_watts<double>, &kHeaterLossLine, true},
+    plain("pump_power", VARMKALK_LABEL("Cirkulationspumpens eleffekt"), VARMKALK_LABEL("W"),
+          &kPumpPowerLine),
+    plain("supply_temp_2", VARMKALK_LABEL("Framtemperatur, hög"), VARMKALK_LABEL("°C"), nullptr,
+          false),
+    plain("return_temp_2", VARMKALK_LABEL("Returtemperatur, hög"), VARMKALK_LABEL("°C"), nullptr,
+          false),
+    plain("supply_temp_1", VARMKALK_LABEL("Framtemperatur, låg"), VARMKALK_LABEL("°C"), nullptr,
+          false),
+    plain("return_temp_1", VARMKALK_LABEL("Returtemperatur, låg"), VARMKALK_LABEL("°C"), nullptr,
+          false),
+    plain("pump_efficiency", VARMKALK_LABEL("Cirkulationspumpens verkningsgrad"),
+          VARMKALK_LABEL("%"), &kPumpShareLine, false),
 }};
 
 const ControlLine& InputQuantity::control_line() const {

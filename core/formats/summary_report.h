@@ -7,6 +7,7 @@
 #include "core/case/boiler_case.h"
 #include "core/formats/result_file_names.h"
 #include "core/model/annual_totals.h"
+#include "core/text/label_marker.h"
 
 namespace varmkalk::core {
 
@@ -15,40 +16,50 @@ inline constexpr int kSummaryReportLines = 45;
 
 // The labels of the report's value lines (UTF-8) that a reader of a kept report looks for: each
 // value stands after its label, its unit after it.
-inline constexpr std::string_view kEfficiencyLabel = "- Årsverkningsgrad: ";
+inline constexpr std::string_view kEfficiencyLabel = VARMKALK_LABEL("- Årsverkningsgrad: ");
 inline constexpr std::string_view kEfficiencyWithoutPumpLabel =
-    "- Årsverkningsgrad (exkl. cirkpump): ";
-inline constexpr std::string_view kNetEnergyLabel = "- Årligt nettoenergibehov: ";
-inline constexpr std::string_view kGrossEnergyLabel = "- Årligt bruttoenergibehov: ";
-inline constexpr std::string_view kConvectionEnergyLabel = "- Årliga konvektionsförluster: ";
-inline constexpr std::string_view kStandbyEnergyLabel = "- Årliga stilleståndsförluster: ";
-inline constexpr std::string_view kFlueGasEnergyLabel = "- Årliga avgasförluster: ";
-inline constexpr std::string_view kPilotEnergyLabel = "- Pilotlågeenergin: ";
-inline constexpr std::string_view kPumpEnergyLabel = "- Cirkulationspumpens elanvändning: ";
-inline constexpr std::string_view kHotWaterYearLabel = "- Varmvattenbehov: ";
-inline constexpr std::string_view kHeaterLossYearLabel = "- Beredarförlust: ";
-inline constexpr std::string_view kRawFileLabel = "- Resultatfil (rådata): ";
-inline constexpr std::string_view kSummaryFileLabel = "- Resultatfil (denna fil): ";
-inline constexpr std::string_view kPumpFileLabel = "- Resultatfil (cirkpump): ";
-inline constexpr std::string_view kMaxPowerLabel = "- Brännarens maxeffekt: ";
-inline constexpr std::string_view kMinPowerLabel = "- Brännarens mineffekt: ";
-inline constexpr std::string_view kAirRatioLabel = "- Lufttalet vid förbränningen är ";
-inline constexpr std::string_view kPilotPowerLabel = "- Pilotlågeeffekten är ";
+    VARMKALK_LABEL("- Årsverkningsgrad (exkl. cirkpump): ");
+inline constexpr std::string_view kNetEnergyLabel = VARMKALK_LABEL("- Årligt nettoenergibehov: ");
+inline constexpr std::string_view kGrossEnergyLabel =
+    VARMKALK_LABEL("- Årligt bruttoenergibehov: ");
+inline constexpr std::string_view kConvectionEnergyLabel =
+    VARMKALK_LABEL("- Årliga konvektionsförluster: ");
+inline constexpr std::string_view kStandbyEnergyLabel =
+    VARMKALK_LABEL("- Årliga stilleståndsförluster: ");
+inline constexpr std::string_view kFlueGasEnergyLabel = VARMKALK_LABEL("- Årliga avgasförluster: ");
+inline constexpr std::string_view kPilotEnergyLabel = VARMKALK_LABEL("- Pilotlågeenergin: ");
+inline constexpr std::string_view kPumpEnergyLabel =
+    VARMKALK_LABEL("- Cirkulationspumpens elanvändning: ");
+inline constexpr std::string_view kHotWaterYearLabel = VARMKALK_LABEL("- Varmvattenbehov: ");
+inline constexpr std::string_view kHeaterLossYearLabel = VARMKALK_LABEL("- Beredarförlust: ");
+inline constexpr std::string_view kRawFileLabel = VARMKALK_LABEL("- Resultatfil (rådata): ");
+inline constexpr std::string_view kSummaryFileLabel = VARMKALK_LABEL("- Resultatfil (denna fil): ");
+inline constexpr std::string_view kPumpFileLabel = VARMKALK_LABEL("- Resultatfil (cirkpump): ");
+inline constexpr std::string_view kMaxPowerLabel = VARMKALK_LABEL("- Brännarens maxeffekt: ");
+inline constexpr std::string_view kMinPowerLabel = VARMKALK_LABEL("- Brännarens mineffekt: ");
+inline constexpr std::string_view kAirRatioLabel =
+    VARMKALK_LABEL("- Lufttalet vid förbränningen är ");
+inline constexpr std::string_view kPilotPowerLabel = VARMKALK_LABEL("- Pilotlågeeffekten är ");
 // The line that stands instead of the pilot flame's power when there is none.
 inline constexpr std::string_view kNoPilotLine = "- Ingen pilotflamma";
-inline constexpr std::string_view kConvectionConstantLabel = "- Konstant för konvektionsförluster ";
-inline constexpr std::string_view kStandbyConstantLabel = "- Konstant för stilleståndsförluster ";
-inline constexpr std::string_view kStandbyExponentLabel = "- Exponent för stilleståndsförluster ";
+inline constexpr std::string_view kConvectionConstantLabel =
+    VARMKALK_LABEL("- Konstant för konvektionsförluster ");
+inline constexpr std::string_view kStandbyConstantLabel =
+    VARMKALK_LABEL("- Konstant för stilleståndsförluster ");
+inline constexpr std::string_view kStandbyExponentLabel =
+    VARMKALK_LABEL("- Exponent för stilleståndsförluster ");
 inline constexpr std::string_view kDesignHeatDemandLabel =
-    "- Byggnadens uppvärmningsbehov vid LUT är ";
-inline constexpr std::string_view kIndoorTempLabel = "- Inomhustemperaturen är ";
+    VARMKALK_LABEL("- Byggnadens uppvärmningsbehov vid LUT är ");
+inline constexpr std::string_view kIndoorTempLabel = VARMKALK_LABEL("- Inomhustemperaturen är ");
 inline constexpr std::string_view kMinReturnTempLabel =
-    "- Lägsta tillåtna returtemp. till pannan är ";
-inline constexpr std::string_view kPumpPowerLabel = "- Cirkulationspumpens eleffekt är ";
-inline constexpr std::string_view kPumpShareLabel = "- Cirkulationspumpens verkningsgrad är ";
-inline constexpr std::string_view kHotWaterLabel = "- Årligt varmvattenbehov är ";
+    VARMKALK_LABEL("- Lägsta tillåtna returtemp. till pannan är ");
+inline constexpr std::string_view kPumpPowerLabel =
+    VARMKALK_LABEL("- Cirkulationspumpens eleffekt är ");
+inline constexpr std::string_view kPumpShareLabel =
+    VARMKALK_LABEL("- Cirkulationspumpens verkningsgrad är ");
+inline constexpr std::string_view kHotWaterLabel = VARMKALK_LABEL("- Årligt varmvattenbehov är ");
 inline constexpr std::string_view kHeaterLossLabel =
-    "- Varmvattenberedarens dagliga värmeförlust är ";
+    VARMKALK_LABEL("- Varmvattenberedarens dagliga värmeförlust är ");
 
 // The lines of fixed text, each from kSummaryLabelColumn but the one from kSummarySubLabelColumn.
 inline constexpr std::string_view kResultHeading =
@@ -62,12 +73,12 @@ inline constexpr std::string_view kSystemSubLine = "fram- och returtemperatur"; 
 // A flue-gas point takes two lines: "- Avgastemperatur vid 40.0 och 30.0", the supply and return
 // temperatures as Fixed 4.1 from the columns after each text, then the flue-gas temperature under
 // kFlueGasTempLabel, from the sub-label column.
-inline constexpr std::string_view kFlueGasPointLabel = "- Avgastemperatur vid ";
+inline constexpr std::string_view kFlueGasPointLabel = VARMKALK_LABEL("- Avgastemperatur vid ");
 inline constexpr std::string_view kFlueGasPointJoin = " och ";
 inline constexpr int kFlueGasPointJoinColumn = 28;
 inline constexpr int kFlueGasPointWidth = 4;
 inline constexpr int kFlueGasPointDecimals = 1;
-inline constexpr std::string_view kFlueGasTempLabel = "radiatortemperaturer: ";
+inline constexpr std::string_view kFlueGasTempLabel = VARMKALK_LABEL("radiatortemperaturer: ");
 
 inline constexpr int kSummaryLabelColumn = 2;
 inline constexpr int kSummarySubLabelColumn = 4;

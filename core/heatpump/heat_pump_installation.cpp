@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/heatpump/heat_pump_installation.h"
 
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "core/model/model_input_error.h"
+#include "core/text/label_marker.h"
 #include "core/text/number_text.h"
 
 namespace varmkalk::core {
 
 const std::array<HeatPumpQuantity, 3> kHeatPumpQuantities = {{
-    {"hp_backup_kw", "Elpatronens effekt", "kW", &HeatPumpSettings::backup_kw, 9.0, 0.0, 50.0,
-     "den elpatron som svenska värmepumpars innedelar och varmvattenberedare vanligen har"},
-    {"hp_tank_temp", "Varmvattnets temperatur", "°C", &HeatPumpSettings::tank_temp_c, 55.0, 40.0,
-     65.0, "varmt nog mot legionella med den veckovisa förhöjning de flesta värmepumpar gör"},
-    {"hp_brine_temp", "Köldbärarens temperatur", "°C", &HeatPumpSettings::brine_temp_c, 0.0, -10.0,
-     15.0, "borrhålets medeltemperatur under en eldningssäsong, som certifikatens B0-punkt"},
+    {"hp_backup_kw", VARMKALK_LABEL("Elpatronens effekt"), VARMKALK_LABEL("kW"),
+     &HeatPumpSettings::backup_kw, 9.0, 0.0, 50.0,
+     VARMKALK_LABEL(
+         "den elpatron som svenska värmepumpars innedelar och varmvattenberedare vanligen har")},
+    {"hp_tank_temp", VARMKALK_LABEL("Varmvattnets temperatur"), VARMKALK_LABEL("°C"),
+     &HeatPumpSettings::tank_temp_c, 55.0, 40.0, 65.0,
+     VARMKALK_LABEL(
+         "varmt nog mot legionella med den veckovisa förhöjning de flesta värmepumpar gör")},
+    {"hp_brine_temp", VARMKALK_LABEL("Köldbärarens temperatur"), VARMKALK_LABEL("°C"),
+     &HeatPumpSettings::brine_temp_c, 0.0, -10.0, 15.0,
+     VARMKALK_LABEL(
+         "borrhålets medeltemperatur under en eldningssäsong, som certifikatens B0-punkt")},
 }};
 
 std::optional<HeatPumpQuantity> invalid_heat_pump_setting(const HeatPumpSettings& settings) {
