@@ -130,7 +130,9 @@ void ClimateImportDialog::run_import() {
     bool ok = false;
     request.year = year_->text().trimmed().toInt(&ok);
     if (!ok) {
-      result_->setPlainText(QStringLiteral("Året \"%1\" är inget årtal.").arg(year_->text()));
+      result_->setPlainText(
+          QCoreApplication::translate("ClimateImportDialog", "Året \"%1\" är inget årtal.")
+              .arg(year_->text()));
       return;
     }
   }

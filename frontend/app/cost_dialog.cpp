@@ -49,7 +49,7 @@ CostDialog::CostDialog(Platform& platform, const core::CostInputs& prices, QWidg
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                            (kFieldWidthChars + 2));
     field->setToolTip(QCoreApplication::translate("CostDialog", "Standardvärde: %1")
-                          .arg(from_utf8(quantity.source)));
+                          .arg(library_label(quantity.source)));
     connect(field, &QLineEdit::textChanged, this, [field] { set_field_background(field, kWhite); });
     form->addRow(cost_field_label(quantity), field);
     fields_[i] = field;

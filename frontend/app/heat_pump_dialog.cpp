@@ -155,7 +155,7 @@ void HeatPumpDialog::build_settings(QWidget* column) {
       field->setObjectName(from_utf8(quantity.key));
       field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) *
                              (kFieldWidthChars + 2));
-      field->setToolTip(tr("Standardvärde: %1").arg(from_utf8(quantity.source)));
+      field->setToolTip(tr("Standardvärde: %1").arg(library_label(quantity.source)));
       form->addRow(ranged_field_label(quantity), field);
       fields.push_back(field);
     }

@@ -46,7 +46,7 @@ QPushButton* add_help_button(QWidget* parent, const char* name, int left, int to
 
 // The label the form shows beside the field.
 QString shown_label(const char* field) {
-  return QString::fromUtf8(form_field(field).shown);
+  return QCoreApplication::translate("FormFields", form_field(field).shown);
 }
 
 // A field with its label above it, both at `left`; the label starts at `top`. Labels are
@@ -70,7 +70,7 @@ void add_options(QGroupBox* frame, const std::array<Option, N>& options, int wid
   constexpr int kStep = 330;
   int top = kFirstTop;
   for (const Option& entry : options) {
-    add_option(frame, entry.name, QString::fromUtf8(entry.caption),
+    add_option(frame, entry.name, QCoreApplication::translate("InputForm", entry.caption),
                twips_rect(120, top, width - 240, 255));
     top += kStep;
   }
@@ -117,42 +117,48 @@ void InputForm::build_component_band() {
       {480,
        2535,
        "brannare_heading",
-       "BRÄNNARE",
+       QT_TRANSLATE_NOOP("InputForm", "BRÄNNARE"),
        control::input::kBurnerHelp,
        "burntype",
-       "Brännartyp",
-       {{{"enstegbr", "Enstegsbrännare"}, {"modbr", "Modulerande brännare"}}}},
+       QT_TRANSLATE_NOOP("InputForm", "Brännartyp"),
+       {{{"enstegbr", QT_TRANSLATE_NOOP("InputForm", "Enstegsbrännare")},
+         {"modbr", QT_TRANSLATE_NOOP("InputForm", "Modulerande brännare")}}}},
       {3360,
        2880,
        "varmvatten_heading",
-       "VARMVATTENBEREDARE",
+       QT_TRANSLATE_NOOP("InputForm", "VARMVATTENBEREDARE"),
        "Helpvv",
        "vvber",
-       "Varmvattenberedare?",
-       {{{"vvja", "Ja"}, {"vvnej", "Nej"}}}},
+       QT_TRANSLATE_NOOP("InputForm", "Varmvattenberedare?"),
+       {{{"vvja", QT_TRANSLATE_NOOP("InputForm", "Ja")},
+         {"vvnej", QT_TRANSLATE_NOOP("InputForm", "Nej")}}}},
       {6300,
        2985,
        "konvektion_heading",
-       "KONVEKTIONSFÖRLUST",
+       QT_TRANSLATE_NOOP("InputForm", "KONVEKTIONSFÖRLUST"),
        "Helpkonvforl",
        "konvtyp",
-       "Konvektionsförlust, källa",
-       {{{"konvkonstant", "Konstant känd"}, {"konveffekt", "Konvektionsförlusten känd"}}}},
+       QT_TRANSLATE_NOOP("InputForm", "Konvektionsförlust, källa"),
+       {{{"konvkonstant", QT_TRANSLATE_NOOP("InputForm", "Konstant känd")},
+         {"konveffekt", QT_TRANSLATE_NOOP("InputForm", "Konvektionsförlusten känd")}}}},
       {9600,
        2985,
        "stillestand_heading",
-       "STILLESTÅNDSFÖRLUST",
+       QT_TRANSLATE_NOOP("InputForm", "STILLESTÅNDSFÖRLUST"),
        control::input::kStandbyHelp,
        control::input::kStandbySource,
-       "Stilleståndsförlust, källa",
-       {{{"sbkonst", "Konstanter kända"}, {"sbeff", "Stilleståndsförlusten känd"}}}},
+       QT_TRANSLATE_NOOP("InputForm", "Stilleståndsförlust, källa"),
+       {{{"sbkonst", QT_TRANSLATE_NOOP("InputForm", "Konstanter kända")},
+         {"sbeff", QT_TRANSLATE_NOOP("InputForm", "Stilleståndsförlusten känd")}}}},
   }};
   for (const Section& section : sections) {
-    QLabel* heading = add_heading(this, section.heading_name, QString::fromUtf8(section.heading),
+    QLabel* heading = add_heading(this, section.heading_name,
+                                  QCoreApplication::translate("InputForm", section.heading),
                                   twips_rect(section.left, 765, section.width - kHelpWidth, 240));
     set_background(heading, kPanelBlue);
     add_help_button(this, section.help_name, section.left + section.width - kHelpWidth, 720);
-    QGroupBox* frame = add_frame(this, section.frame_name, QString::fromUtf8(section.frame_caption),
+    QGroupBox* frame = add_frame(this, section.frame_name,
+                                 QCoreApplication::translate("InputForm", section.frame_caption),
                                  twips_rect(section.left, 1080, section.width, 1035));
     set_background(frame, kPanelBlue);
     add_options(frame, section.options, section.width);
@@ -180,14 +186,17 @@ void InputForm::build_flue_gas() {
   constexpr int kFlueGasTempLength = 3;
   constexpr int kNoLimit = 32767;
   const std::array<Column, 3> columns{{
-      {3480, "avgas_temp_column", "Temp (°C)", "TempH", "TempL", kFlueGasTempLength},
-      {4320, "avgas_fram_column", "Fram (°C)", "FramH", "FramL", kNoLimit},
-      {5160, "avgas_retur_column", "Retur (°C)", "ReturH", "ReturL", kNoLimit},
+      {3480, "avgas_temp_column", QT_TRANSLATE_NOOP("InputForm", "Temp (°C)"), "TempH", "TempL",
+       kFlueGasTempLength},
+      {4320, "avgas_fram_column", QT_TRANSLATE_NOOP("InputForm", "Fram (°C)"), "FramH", "FramL",
+       kNoLimit},
+      {5160, "avgas_retur_column", QT_TRANSLATE_NOOP("InputForm", "Retur (°C)"), "ReturH", "ReturL",
+       kNoLimit},
   }};
   constexpr int kHighTop = 2880;
   constexpr int kLowTop = 3360;
   for (const Column& column : columns) {
-    add_label(this, column.heading_name, QString::fromUtf8(column.heading),
+    add_label(this, column.heading_name, QCoreApplication::translate("InputForm", column.heading),
               twips_rect(column.left, 2640, 900, kLabelHeight));
   }
   for (const Column& column : columns) {

@@ -39,8 +39,10 @@ void InputForm::build_own_climate() {
   files->setInsertPolicy(QComboBox::NoInsert);
   files->lineEdit()->setObjectName(QLatin1String(kOwnClimateFileField));
   files->setGeometry(twips_rect(10560, 8490, 2175, 285));
-  add_button(this, "importera", QStringLiteral("Importera…"), twips_rect(8940, 8805, 1455, 285));
-  add_label(this, "dut_label", QStringLiteral("DUT (°C)"), twips_rect(10560, 8835, 1035, 225));
+  add_button(this, "importera", QCoreApplication::translate("InputForm", "Importera…"),
+             twips_rect(8940, 8805, 1455, 285));
+  add_label(this, "dut_label", QCoreApplication::translate("InputForm", "DUT (°C)"),
+            twips_rect(10560, 8835, 1035, 225));
   add_field(this, "dut", twips_rect(11640, 8805, 1095, 285));
 }
 

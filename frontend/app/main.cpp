@@ -35,7 +35,7 @@ int main(int argc, char* argv[]) {
   // The windows' language for this start; Qt's own texts follow it, numbers the user's locale.
   const varmkalk::UiLanguage language =
       started.language.value_or(varmkalk::system_ui_language(QLocale::system().uiLanguages()));
-  varmkalk::install_qt_translations(app, varmkalk::ui_locale(language));
+  const varmkalk::LanguageTranslators translators(language);
 
   // Started from a desktop menu the current folder is often the home folder: the result files
   // get a folder of their own instead.

@@ -125,7 +125,7 @@ MeterDialog::MeterDialog(Platform& platform, FormInput form, const core::CostInp
   import_->setObjectName(QStringLiteral("matarimport"));
   auto* own_row = new QHBoxLayout;
   own_row->addWidget(own_file_, 1);
-  own_row->addWidget(new QLabel(QStringLiteral("DUT (°C)"), period));
+  own_row->addWidget(new QLabel(QCoreApplication::translate("MeterDialog", "DUT (°C)"), period));
   own_row->addWidget(design_temp_);
   own_row->addWidget(import_);
   auto* advice =

@@ -29,8 +29,9 @@ QString kwh_text(double kwh) {
 }
 
 QString made_text(const QDateTime& made) {
-  return QLocale(QLocale::Swedish, QLocale::Sweden)
-      .toString(made, QStringLiteral("d MMMM yyyy, HH:mm"));
+  // The month is named in the windows' language, whatever the locale's numbers.
+  return QLocale(QCoreApplication::translate("ChartStyle", "sv_SE", "locale of the month names"))
+      .toString(made, QCoreApplication::translate("ChartStyle", "d MMMM yyyy, HH:mm"));
 }
 
 QColor part_color(EnergyPart part) {

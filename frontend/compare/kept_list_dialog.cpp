@@ -44,8 +44,9 @@ QString burner_text(const CalculationListing& listing) {
   if (!listing.burner_kind) {
     return QCoreApplication::translate("KeptListDialog", "okänd");
   }
-  return *listing.burner_kind == core::BurnerKind::modulating ? QStringLiteral("modulerande")
-                                                              : QStringLiteral("enstegs");
+  return *listing.burner_kind == core::BurnerKind::modulating
+             ? QCoreApplication::translate("KeptListDialog", "modulerande")
+             : QCoreApplication::translate("KeptListDialog", "enstegs");
 }
 
 QString efficiency_text(const CalculationListing& listing, const QLocale& locale) {
@@ -179,8 +180,10 @@ void KeptListDialog::add_row(const Entry& entry, bool previous) {
     listing = entry.kept->listing;
     item->setText(identity_column, entry.kept->shown_identity());
     item->setText(date_column, locale.toString(entry.kept->date, QLocale::ShortFormat));
-    item->setText(source_column, entry.kept->inputs ? QStringLiteral("indatafil")
-                                                    : QStringLiteral("sammanfattning"));
+    item->setText(source_column,
+                  entry.kept->inputs
+                      ? QCoreApplication::translate("KeptListDialog", "indatafil")
+                      : QCoreApplication::translate("KeptListDialog", "sammanfattning"));
   } else {
     const auto derived =
         derive_case(entry.session->input, entry.session->identity, entry.session->locale);

@@ -23,7 +23,8 @@ constexpr double kStandbyPowerMax = 800.0;
 constexpr double kStandbyConstantMax = 2.0;
 constexpr int kCurveSegments = 120;
 
-const char* const temp_diff_title = "Temperaturskillnad panna - rumsluft (°C)";
+const char* const temp_diff_title =
+    QT_TRANSLATE_NOOP("HelpCharts", "Temperaturskillnad panna - rumsluft (°C)");
 
 // One colour per parameter value, in the order of kChartParameters.
 const std::array<QColor, kChartParameters.size()> curve_colors{
@@ -36,7 +37,7 @@ QWidget* create_convection_chart(QWidget* parent) {
   auto* chart = new LineChart(parent);
   chart->set_title(QCoreApplication::translate("HelpCharts", "Konvektionsförlust"));
   chart->set_axes(
-      {QString::fromUtf8(temp_diff_title), 0.0, kTempDiffMax, 10.0, 0},
+      {QCoreApplication::translate("HelpCharts", temp_diff_title), 0.0, kTempDiffMax, 10.0, 0},
       {QCoreApplication::translate("HelpCharts", "Effekt (W)"), 0.0, kConvectionPowerMax, 50.0, 0});
   for (std::size_t i = 0; i < kChartParameters.size(); ++i) {
     const double constant = kChartParameters[i];
@@ -52,7 +53,7 @@ QWidget* create_standby_chart(QWidget* parent) {
   chart->set_title(QCoreApplication::translate("HelpCharts", "Stilleståndsförlust"));
   chart->set_axes(
       {QStringLiteral("C_1"), 0.0, kStandbyConstantMax, 0.5, 1},
-      {QString::fromUtf8(temp_diff_title), 0.0, kTempDiffMax, 10.0, 0},
+      {QCoreApplication::translate("HelpCharts", temp_diff_title), 0.0, kTempDiffMax, 10.0, 0},
       {QCoreApplication::translate("HelpCharts", "Effekt (W)"), 0.0, kStandbyPowerMax, 100.0, 0});
   SurfaceGrid grid;
   grid.temp_diff_max = kTempDiffMax;

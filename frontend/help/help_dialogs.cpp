@@ -65,7 +65,7 @@ constexpr DialogLayout added_dialog_help(const char* form_name, const char* capt
 // lines up with the bottom of the chart.
 constexpr std::array<DialogLayout, 11> kHelpLayouts{{
     {"inmatningsord",
-     "Några ord om indata",
+     QT_TRANSLATE_NOOP("HelpDialogs", "Några ord om indata"),
      4290,
      5310,
      {480, 120, 3255, 4095},
@@ -74,7 +74,7 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      control::help::kClose,
      {1380, 4515, 1455, 495}},
     {"HelpBurn",
-     "HJÄLP- Brännare",
+     QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP- Brännare"),
      5340,
      4350,
      {360, 480, 4695, 2895},
@@ -83,7 +83,7 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      control::help::kClose,
      {3600, 3615, 1455, 495}},
     {control::help::kHotWaterDialog,
-     "HJÄLP - vv-beredare",
+     QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - vv-beredare"),
      3945,
      4110,
      {240, 360, 3435, 2775},
@@ -92,7 +92,7 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      control::help::kClose,
      {2220, 3375, 1455, 495}},
     {"Helpkonv",
-     "HJÄLP - konvektionsförluster",
+     QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - konvektionsförluster"),
      10110,
      7125,
      {240, 120, 3015, 4335},
@@ -103,7 +103,7 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      HelpChart::convection,
      {3480, 120, 6375, 6855}},
     {"stillestand",
-     "VARMKALK - Stilleståndsförluster",
+     QT_TRANSLATE_NOOP("HelpDialogs", "VARMKALK - Stilleståndsförluster"),
      10800,
      5535,
      {120, 180, 3075, 3675},
@@ -114,7 +114,7 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      HelpChart::standby,
      {3360, 180, 7275, 5055}},
     {control::help::kFlueGasDialog,
-     "HJÄLP - Avgastemperatur",
+     QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - Avgastemperatur"),
      3825,
      4395,
      {360, 480, 3015, 2895},
@@ -123,7 +123,7 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      control::help::kClose,
      {1920, 3615, 1455, 495}},
     {"HelpHeat",
-     "HJÄLP - Värmesystem",
+     QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - Värmesystem"),
      3840,
      4410,
      {360, 480, 3135, 2895},
@@ -131,8 +131,10 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      TwipsBox{360, 3615, 480, 495},
      control::help::kClose,
      {2040, 3615, 1455, 495}},
-    added_dialog_help("Kostnadshjalp", "HJÄLP - Kostnad och klimat"),
-    added_dialog_help("Matarhjalp", "HJÄLP - Anpassa till mätaren"),
+    added_dialog_help("Kostnadshjalp",
+                      QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - Kostnad och klimat")),
+    added_dialog_help("Matarhjalp",
+                      QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - Anpassa till mätaren")),
     added_dialog_help("Varmepumphjalp", QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - Värmepump")),
     {control::help::kOwnTempsDialog,
      QT_TRANSLATE_NOOP("HelpDialogs", "HJÄLP - Egna temperaturer"),
@@ -145,20 +147,21 @@ constexpr std::array<DialogLayout, 11> kHelpLayouts{{
      {3705, 4740, 1455, 495}},
 }};
 
-constexpr DialogLayout kProginfoLayout{"proginfo",
-                                       "VARMKALK- Information om programmet",
-                                       4455,
-                                       5025,
-                                       {180, 180, 4095, 3900},
-                                       true,
-                                       TwipsBox{240, 4260, 795, 495},
-                                       "infoslut",
-                                       {2820, 4260, 1455, 495}};
+constexpr DialogLayout kProginfoLayout{
+    "proginfo",
+    QT_TRANSLATE_NOOP("HelpDialogs", "VARMKALK- Information om programmet"),
+    4455,
+    5025,
+    {180, 180, 4095, 3900},
+    true,
+    TwipsBox{240, 4260, 795, 495},
+    "infoslut",
+    {2820, 4260, 1455, 495}};
 
 // The licence and the data credits, where a user looks for them: behind a button of its own on
 // the program information, whose own text stays as it is.
 constexpr DialogLayout kAboutLayout{"omvarmkalk",
-                                    "Om VARMKALK",
+                                    QT_TRANSLATE_NOOP("HelpDialogs", "Om VARMKALK"),
                                     5400,
                                     5025,
                                     {180, 180, 5040, 3900},
@@ -197,7 +200,8 @@ void add_text_box(QDialog* dialog, const DialogLayout& layout, const QString& te
   text_box->setVerticalScrollBarPolicy(layout.vertical_scroll_bar ? Qt::ScrollBarAlwaysOn
                                                                   : Qt::ScrollBarAlwaysOff);
   text_box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The lines are broken to fit; wrapping only guards against a wider system font.
+  // The Swedish lines are broken to fit and wrapping only guards against a wider system font;
+  // a translation is wrapped here.
   text_box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_box->setReadOnly(true);
   text_box->setPlainText(text);

@@ -4,14 +4,16 @@
 
 #include <QCoreApplication>
 
-// The program's own documentation, in Swedish, broken into lines that fit the text boxes of the
-// dialogs.
+// The program's own documentation. The Swedish is broken into lines that fit the text boxes of
+// the dialogs, as the forms were laid out; a translation is written in paragraphs, which the
+// text box wraps.
 
 namespace varmkalk {
 
 namespace {
 
-constexpr const char* inmatningsord_text = R"(I det här formuläret matar du in alla
+constexpr const char* inmatningsord_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(I det här formuläret matar du in alla
 uppgifter om pannan, varmvatten-
 beredaren, värmesystemet,
 byggnaden och klimatet. Först när
@@ -42,9 +44,10 @@ graden genom att klicka på
 en beräkningsidentitet på fyra
 tecken, som filerna med
 beräkningens indata och resultat får
-sina namn efter.)";
+sina namn efter.)");
 
-constexpr const char* helpburn_text = R"(Programmet kan räkna med en enstegsbrännare eller en
+constexpr const char* helpburn_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(Programmet kan räkna med en enstegsbrännare eller en
 modulerande brännare. När du markerar brännartypen
 öppnas inmatningsfälten för den typen. Effekterna anges i
 kW, luftöverskottet i % och en eventuell pilotflamma i W.
@@ -56,9 +59,9 @@ som svarar mot dygnets värmebehov.
 
 Reglerstrategier, t.ex. att brännareffekten moduleras efter
 skillnaden mellan framledningstemperaturen och dess
-börvärde, kan inte simuleras direkt med modellen.)";
+börvärde, kan inte simuleras direkt med modellen.)");
 
-constexpr const char* form3_text = R"(Varmvattenberedaren beskrivs i
+constexpr const char* form3_text = QT_TRANSLATE_NOOP("HelpTexts", R"(Varmvattenberedaren beskrivs i
 modellen som ett konstant effektbehov
 för varmvattnet plus en värmeförlust
 från beredaren till omgivningen.
@@ -80,9 +83,10 @@ en beredare på 80-120 liter.
 
 Ange varmvattenbehovet i kWh per år
 och beredarens värmeförlust i
-kWh per dygn.)";
+kWh per dygn.)");
 
-constexpr const char* helpkonv_text = R"(Pannans förlust genom konvektion
+constexpr const char* helpkonv_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(Pannans förlust genom konvektion
 och strålning till rummet räknas ut
 som
 
@@ -101,9 +105,10 @@ och rummet.
 Q_konv anges ofta som en andel av
 brännarens effekt, t.ex. 1 %. Nya
 pannkonstruktioner har mindre
-förluster än äldre.)";
+förluster än äldre.)");
 
-constexpr const char* stillestand_text = R"(Stilleståndsförlusten uppstår när
+constexpr const char* stillestand_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(Stilleståndsförlusten uppstår när
 brännaren inte är i drift: luft som
 strömmar genom pannan kyler dess
 rökgångar. Brännarens utformning
@@ -119,9 +124,9 @@ unika för varje pannkonstruktion.
 Som indata anges antingen
 konstanterna eller förlusteffekten (W)
 vid två olika temperaturskillnader
-mellan pannan och dess omgivning.)";
+mellan pannan och dess omgivning.)");
 
-constexpr const char* form1_text = R"(Avgastemperaturen antas vara en
+constexpr const char* form1_text = QT_TRANSLATE_NOOP("HelpTexts", R"(Avgastemperaturen antas vara en
 funktion av pannans temperatur
 och varierar med den.
 
@@ -138,9 +143,9 @@ systemets temperaturer och den
 valda gränsen för retur-
 temperaturen till pannan ger.
 Indata används för en linjär
-interpolation.)";
+interpolation.)");
 
-constexpr const char* helpheat_text = R"(Värmesystemet påverkar en
+constexpr const char* helpheat_text = QT_TRANSLATE_NOOP("HelpTexts", R"(Värmesystemet påverkar en
 modern gaspannas verkningsgrad,
 eftersom pannans temperatur mer
 eller mindre följer värmesystemets.
@@ -169,9 +174,9 @@ temperatur som pannan tillåter:
 temperaturen).
 
 Observera de förvalda valen:
-55/45 °C och 35 °C.)";
+55/45 °C och 35 °C.)");
 
-constexpr const char* about_body = R"(VARMKALK version 1.1
+constexpr const char* about_body = QT_TRANSLATE_NOOP("HelpTexts", R"(VARMKALK version 1.1
 
 VARMKALK är fri programvara: du får sprida
 och ändra den enligt villkoren i GNU General
@@ -198,9 +203,10 @@ Klein Tank, A.M.G. och medförfattare, 2002.
 Daily dataset of 20th-century surface air
 temperature and precipitation series for the
 European Climate Assessment. Int. J. of
-Climatol., 22, 1441–1453.)";
+Climatol., 22, 1441–1453.)");
 
-constexpr const char* proginfo_body = R"(VARMKALK beräknar årsverkningsgraden för
+constexpr const char* proginfo_body =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(VARMKALK beräknar årsverkningsgraden för
 pannor och är avsett för villapannor som eldas
 med gasformigt bränsle. Som bränsle antas
 naturgas från Danmark.
@@ -263,9 +269,10 @@ projektets dokumentation.
 En annan modell för beräkning av årsverknings-
 grad togs fram inom ett europeiskt energispar-
 program under 1990-talet. Hänvisning till den
-finns i samma dokumentation.)";
+finns i samma dokumentation.)");
 
-constexpr const char* kostnad_text = R"(Här räknar programmet om årets resultat till det som
+constexpr const char* kostnad_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(Här räknar programmet om årets resultat till det som
 står på gasräkningen: gas i kWh och m³, kronor och kilo
 koldioxid för hela året.
 
@@ -341,9 +348,10 @@ räknas bara på ett helt klimatår, 365 eller 366 dygn.
 
 Värdena sparas med beräkningen i dess indatafil och
 kommer tillbaka med "Hämta indata…". En ny beräkning
-börjar med föregående beräknings värden.)";
+börjar med föregående beräknings värden.)");
 
-constexpr const char* matare_text = R"(Här anpassar programmet huset till gasmätaren. Få
+constexpr const char* matare_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(Här anpassar programmet huset till gasmätaren. Få
 vet husets maximala uppvärmningsbehov, det värde i
 formuläret som mest styr svaret, men de flesta vet
 förra årets gasförbrukning från gasräkningen.
@@ -408,9 +416,10 @@ ensamma tar, finns inget hus som passar, och
 programmet säger det. Modellens år växer i små språng
 på några kWh; faller mätvärdet i ett sådant språng
 och inget uppvärmningsbehov ger gasen inom 1 kWh,
-säger programmet också det.)";
+säger programmet också det.)");
 
-constexpr const char* varmepump_text = QT_TRANSLATE_NOOP("HelpTexts", R"(Här ställer du en värmepump bredvid gaspannan, i
+constexpr const char* varmepump_text =
+    QT_TRANSLATE_NOOP("HelpTexts", R"(Här ställer du en värmepump bredvid gaspannan, i
 samma hus: samma klimatår, värmebehov, varmvatten och
 värmesystem. Resultatrutan visar sedan båda sida vid
 sida i köpt energi, kronor och kilo koldioxid per år.
@@ -539,15 +548,15 @@ QString help_text(const QString& form_name) {
   } else if (form_name == u"Varmepumphjalp") {
     return QCoreApplication::translate("HelpTexts", varmepump_text);
   }
-  return text == nullptr ? QString() : QString::fromUtf8(text);
+  return text == nullptr ? QString() : QCoreApplication::translate("HelpTexts", text);
 }
 
 QString proginfo_text() {
-  return QLatin1Char('\t') + QString::fromUtf8(proginfo_body);
+  return QLatin1Char('\t') + QCoreApplication::translate("HelpTexts", proginfo_body);
 }
 
 QString about_text() {
-  return QString::fromUtf8(about_body);
+  return QCoreApplication::translate("HelpTexts", about_body);
 }
 
 }  // namespace varmkalk

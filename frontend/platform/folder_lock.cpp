@@ -8,6 +8,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +118,8 @@ std::variant<FolderLock::Taken, LockHolder, QString> FolderLock::take() {
   }
   const QString shown = QDir::toNativeSeparators(folder_);
   if (lock_.error() != QLockFile::LockFailedError) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "FolderLock",
                "Arbetsmappen %1 kan inte låsas: låsfilen %2 kan inte skapas. VARMKALK "
                "behöver en mapp där indata- och resultatfilerna kan sparas.")
         .arg(shown, QLatin1String(kLockFileName));

@@ -33,9 +33,11 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
   QMessageBox box(QMessageBox::Question,
                   title.isEmpty() ? QCoreApplication::applicationName() : title, text,
                   QMessageBox::NoButton, parent);
-  // Qt's own captions would be English without a translation: the buttons carry Swedish words.
-  QPushButton* yes = box.addButton(QStringLiteral("Ja"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("Nej"), QMessageBox::NoRole);
+  // Qt's own captions would be English without a translation: the buttons carry the windows' words.
+  QPushButton* yes =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Ja"), QMessageBox::YesRole);
+  QPushButton* no =
+      box.addButton(QCoreApplication::translate("QtPlatform", "Nej"), QMessageBox::NoRole);
   box.setDefaultButton(no);
   box.setEscapeButton(no);
   box.exec();

@@ -7,26 +7,38 @@
 
 namespace varmkalk {
 
-bool install_qt_translations(QCoreApplication& app, const QLocale& locale) {
-  if (locale.language() != QLocale::Swedish) {
-    return false;
-  }
+LanguageTranslators::LanguageTranslators(UiLanguage language) {
   // The translator installed last is asked first: the program's own goes over Qt's.
-  const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-  for (const char* name : {"qt", "qtbase"}) {
-    auto* translator = new QTranslator(&app);
-    if (translator->load(locale, QString::fromLatin1(name), QStringLiteral("_"), qt_folder)) {
-      QCoreApplication::installTranslator(translator);
-    } else {
-      delete translator;
+  if (language == UiLanguage::swedish) {
+    const QLocale locale = ui_locale(language);
+    const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char* name : {"qt", "qtbase"}) {
+      auto translator = std::make_unique<QTranslator>();
+      if (translator->load(locale, QString::fromLatin1(name), QStringLiteral("_"), qt_folder)) {
+        install(std::move(translator));
+      }
     }
   }
-  auto* own = new QTranslator(&app);
-  if (!own->load(QStringLiteral(":/translations/qt_texts_sv.qm"))) {
-    delete own;
-    return false;
+  auto own = std::make_unique<QTranslator>();
+  const QString catalogue = language == UiLanguage::swedish
+                                ? QStringLiteral(":/translations/qt_texts_sv.qm")
+                                : QStringLiteral(":/translations/varmkalk_en.qm");
+  if (own->load(catalogue)) {
+    install(std::move(own));
+    own_installed_ = true;
   }
-  return QCoreApplication::installTranslator(own);
+}
+
+LanguageTranslators::~LanguageTranslators() {
+  for (const std::unique_ptr<QTranslator>& translator : installed_) {
+    QCoreApplication::removeTranslator(translator.get());
+  }
+}
+
+void LanguageTranslators::install(std::unique_ptr<QTranslator> translator) {
+  if (QCoreApplication::installTranslator(translator.get())) {
+    installed_.push_back(std::move(translator));
+  }
 }
 
 }  // namespace varmkalk

@@ -259,15 +259,16 @@ std::optional<SweepRange> SweepWindow::typed_range() {
        {std::tuple{from_, tr("Från"), &range.from}, std::tuple{to_, tr("Till"), &range.to}}) {
     const std::optional<double> number = read_form_number(field->text(), platform_.locale());
     if (!number) {
-      refuse(field->text().trimmed().isEmpty()
-                 ? QStringLiteral("Fältet \"%1\" är tomt. Skriv ett tal.").arg(label)
-                 : QCoreApplication::translate(
-                       "SweepWindow",
-                       "Fältet \"%1\" innehåller \"%2\", som inte är ett tal. Skriv "
-                       "talet med %3, till exempel %4.")
-                       .arg(label, field->text().trimmed(),
-                            decimal_separator_name(platform_.locale()),
-                            platform_.locale().toString(12.5)));
+      refuse(
+          field->text().trimmed().isEmpty()
+              ? QCoreApplication::translate("SweepWindow", "Fältet \"%1\" är tomt. Skriv ett tal.")
+                    .arg(label)
+              : QCoreApplication::translate(
+                    "SweepWindow",
+                    "Fältet \"%1\" innehåller \"%2\", som inte är ett tal. Skriv "
+                    "talet med %3, till exempel %4.")
+                    .arg(label, field->text().trimmed(), decimal_separator_name(platform_.locale()),
+                         platform_.locale().toString(12.5)));
       field->setFocus();
       return std::nullopt;
     }

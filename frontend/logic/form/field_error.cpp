@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/logic/form/field_error.h"
 
+#include <QCoreApplication>
+
 #include <array>
 #include <utility>
 
@@ -13,12 +15,12 @@ namespace {
 
 // The controls that are no text field of the input: the identity box and the option frames.
 constexpr std::array<std::pair<const char*, const char*>, 6> kOtherLabels{{
-    {"utdatafil", "Beräkningens identitet (4 tecken)"},
-    {kOwnClimateFileField, "Klimatfil, Egen klimatfil"},
-    {"burntype", "Brännartyp"},
-    {"vvber", "Varmvattenberedare?"},
-    {"konvtyp", "Konvektionsförlust, källa"},
-    {control::input::kStandbySource, "Stilleståndsförlust, källa"},
+    {"utdatafil", QT_TRANSLATE_NOOP("InputForm", "Beräkningens identitet (4 tecken)")},
+    {kOwnClimateFileField, QT_TRANSLATE_NOOP("InputForm", "Klimatfil, Egen klimatfil")},
+    {"burntype", QT_TRANSLATE_NOOP("InputForm", "Brännartyp")},
+    {"vvber", QT_TRANSLATE_NOOP("InputForm", "Varmvattenberedare?")},
+    {"konvtyp", QT_TRANSLATE_NOOP("InputForm", "Konvektionsförlust, källa")},
+    {control::input::kStandbySource, QT_TRANSLATE_NOOP("InputForm", "Stilleståndsförlust, källa")},
 }};
 
 }  // namespace
@@ -26,15 +28,15 @@ constexpr std::array<std::pair<const char*, const char*>, 6> kOtherLabels{{
 QString field_label(const QString& field) {
   for (const FormField& form_field : kFormFields) {
     if (field == QLatin1String(form_field.name)) {
-      const QString shown = QString::fromUtf8(form_field.shown);
-      const QString context = QString::fromUtf8(form_field.context);
+      const QString shown = QCoreApplication::translate("FormFields", form_field.shown);
+      const QString context = QCoreApplication::translate("FormFields", form_field.context);
       return shown.isEmpty() || context.isEmpty() ? shown + context
                                                   : shown + QStringLiteral(", ") + context;
     }
   }
   for (const auto& [name, label] : kOtherLabels) {
     if (field == QLatin1String(name)) {
-      return QString::fromUtf8(label);
+      return QCoreApplication::translate("InputForm", label);
     }
   }
   return {};

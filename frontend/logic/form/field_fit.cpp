@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/logic/form/field_fit.h"
 
+#include <QCoreApplication>
+
 #include "frontend/logic/form/field_error.h"
 #include "frontend/logic/form/form_number.h"
 
@@ -36,11 +38,12 @@ FittedInput fit_to_fields(const RestoredInput& restored, const QLocale& locale,
 QString unfitted_note(const std::vector<UnfittedField>& unfitted) {
   QStringList lines;
   for (const UnfittedField& field : unfitted) {
-    lines += QStringLiteral("\"%1\": %2 (fältet rymmer %3 tecken)")
+    lines += QCoreApplication::translate("FieldFit", "\"%1\": %2 (fältet rymmer %3 tecken)")
                  .arg(field_label(field.field), field.value)
                  .arg(field.longest);
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "FieldFit",
              "Dessa sparade värden får inte plats i sina fält och skulle ha kortats av. "
              "Fälten har lämnats tomma och är markerade med gult; skriv ett värde "
              "som får plats:\n   ") +

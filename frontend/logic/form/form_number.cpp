@@ -70,16 +70,18 @@ QString number_fault_message(const QString& label, const QString& text, const QL
         .arg(quoted_label);
   }
   if (is_out_of_range_number(text, locale)) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "FormNumber",
                "Fältet %1 innehåller %2, ett tal som är för stort eller för nära noll "
                "för beräkningen.")
         .arg(quoted_label, quoted_text(text));
   }
-  QString message = QStringLiteral(
-                        "Fältet %1 innehåller %2, som inte är ett tal. Skriv talet med "
-                        "%3, till exempel %4.")
-                        .arg(quoted_label, quoted_text(text), decimal_separator_name(locale),
-                             locale.toString(12.5));
+  QString message =
+      QCoreApplication::translate("FormNumber",
+                                  "Fältet %1 innehåller %2, som inte är ett tal. Skriv talet med "
+                                  "%3, till exempel %4.")
+          .arg(quoted_label, quoted_text(text), decimal_separator_name(locale),
+               locale.toString(12.5));
   if (grouped) {
     constexpr int kGroupedExample = 16500;
     QLocale blank_groups = locale;
@@ -110,12 +112,12 @@ bool is_out_of_range_number(const QString& text, const QLocale& locale) {
 QString decimal_separator_name(const QLocale& locale) {
   const QString separator = locale.decimalPoint();
   if (separator == QStringLiteral(",")) {
-    return QStringLiteral("decimalkomma");
+    return QCoreApplication::translate("FormNumber", "decimalkomma");
   }
   if (separator == QStringLiteral(".")) {
-    return QStringLiteral("decimalpunkt");
+    return QCoreApplication::translate("FormNumber", "decimalpunkt");
   }
-  return QStringLiteral("decimaltecknet \"%1\"").arg(separator);
+  return QCoreApplication::translate("FormNumber", "decimaltecknet \"%1\"").arg(separator);
 }
 
 QString form_number_text(double value, const QLocale& locale) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/logic/form/own_climate.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -65,7 +66,8 @@ std::variant<ImportedClimateFile, FileError> import_climate_into(
   const QString name = request.target_name.trimmed();
   // The engine finds the file only by a name line 24 of the control file can carry.
   if (const std::optional<std::string> fault = core::climate_file_name_fault(name.toStdString())) {
-    return FileError{QStringLiteral("Namnet \"%1\" går inte att använda för en klimatfil: %2.")
+    return FileError{QCoreApplication::translate(
+                         "OwnClimate", "Namnet \"%1\" går inte att använda för en klimatfil: %2.")
                          .arg(name, QString::fromStdString(*fault))};
   }
   try {

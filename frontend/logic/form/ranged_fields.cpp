@@ -15,8 +15,8 @@ constexpr double kWholeFrom = 10000.0;
 }  // namespace
 
 QString quantity_label(std::string_view label, std::string_view unit) {
-  const QString text = from_utf8(label);
-  return unit.empty() ? text : QStringLiteral("%1 (%2)").arg(text, from_utf8(unit));
+  const QString text = library_label(label);
+  return unit.empty() ? text : QStringLiteral("%1 (%2)").arg(text, library_label(unit));
 }
 
 QString ranged_number_text(double value, const QLocale& locale) {

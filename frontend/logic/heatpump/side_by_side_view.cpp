@@ -124,11 +124,12 @@ std::optional<QString> payback_text(const core::SideBySide& sides, const QLocale
 std::vector<SideBySideRow> side_by_side_rows(const core::SideBySide& sides, const QLocale& locale) {
   std::vector<SideBySideRow> rows;
   for (const core::SideBySideFigure& figure : core::side_by_side_figures()) {
-    const QString label = from_utf8(figure.label);
-    rows.push_back(
-        {figure.unit.empty() ? label : QStringLiteral("%1 (%2)").arg(label, from_utf8(figure.unit)),
-         side_by_side_value_text(figure.boiler(sides), figure.format, locale),
-         side_by_side_value_text(figure.heat_pump(sides), figure.format, locale)});
+    const QString label = library_label(figure.label);
+    rows.push_back({figure.unit.empty()
+                        ? label
+                        : QStringLiteral("%1 (%2)").arg(label, library_label(figure.unit)),
+                    side_by_side_value_text(figure.boiler(sides), figure.format, locale),
+                    side_by_side_value_text(figure.heat_pump(sides), figure.format, locale)});
   }
   if (const std::optional<QString> payback = payback_text(sides, locale)) {
     rows.push_back({QCoreApplication::translate("SideBySide", "Återbetalningstid (år)"),

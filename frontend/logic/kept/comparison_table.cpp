@@ -32,9 +32,10 @@ QString results_section() {
   return QCoreApplication::translate("ComparisonTable", "Resultat");
 }
 
-// A report label as a row's name: "- Brännarens maxeffekt: " is "Brännarens maxeffekt".
+// A report label as a row's name: "- Brännarens maxeffekt: " is "Brännarens maxeffekt", in the
+// windows' language.
 QString label_of(std::string_view report_label) {
-  QString label = from_utf8(report_label).trimmed();
+  QString label = library_label(report_label).trimmed();
   if (label.startsWith(QStringLiteral("- "))) {
     label.remove(0, 2);
   }
@@ -48,7 +49,7 @@ QString label_of(std::string_view report_label) {
 }
 
 QString unit_of(std::string_view report_unit) {
-  const QString unit = from_utf8(report_unit).trimmed();
+  const QString unit = library_label(from_utf8(report_unit).trimmed().toStdString());
   if (unit == QStringLiteral("C")) {
     return QStringLiteral("°C");
   }
@@ -191,7 +192,8 @@ RowDefinition flue_gas_row(const QString& label, const SummaryValueLine& line, b
 
 // The design outdoor temperature, which the summary names only through the place: with one
 // decimal, in °C.
-constexpr SummaryValueLine kDesignOutdoorTempLine{"- Dimensionerande utetemperatur", 0, 5, 1, " C"};
+constexpr SummaryValueLine kDesignOutdoorTempLine{
+    QT_TRANSLATE_NOOP("varmkalk::core", "- Dimensionerande utetemperatur"), 0, 5, 1, " C"};
 
 // The layout of a flue-gas point's supply and return temperatures: Fixed 4.1, in °C.
 constexpr SummaryValueLine kPointTempLine{"", 0, core::kFlueGasPointWidth,
@@ -380,7 +382,7 @@ void add_heat_pump_rows(std::vector<RowDefinition>& rows) {
       continue;
     }
     const int decimals = core::figure_decimals(figure.format);
-    rows.push_back({section, from_utf8(figure.label), from_utf8(figure.unit), decimals,
+    rows.push_back({section, library_label(figure.label), library_label(figure.unit), decimals,
                     [&figure, decimals](const Source& source) {
                       if (!source.heat_pump || !source.heat_pump->sides) {
                         return Figure{};

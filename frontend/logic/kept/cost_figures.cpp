@@ -25,11 +25,11 @@ constexpr qsizetype kValueWidth = 9;
 std::vector<CostFigure> cost_figures(const core::YearCost& cost) {
   std::vector<CostFigure> figures;
   for (const core::YearFigure& figure : core::gas_boiler().figures) {
-    QString label = from_utf8(figure.label);
+    QString label = library_label(figure.label);
     if (!figure.qualifier.empty()) {
-      label += QStringLiteral(" (%1)").arg(from_utf8(figure.qualifier));
+      label += QStringLiteral(" (%1)").arg(library_label(figure.qualifier));
     }
-    figures.push_back({label, from_utf8(figure.unit), cost.*figure.member});
+    figures.push_back({label, library_label(figure.unit), cost.*figure.member});
   }
   return figures;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/logic/kept/summary_input.h"
 
+#include <QCoreApplication>
 #include "core/case/burner.h"
 #include "core/formats/input_quantities.h"
 #include "core/formats/summary_table.h"
@@ -36,8 +37,10 @@ class Restorer {
           form_number_text(to_form_unit ? to_form_unit(*number) : *number, locale_);
     } else {
       restored_.input.*field = QString();
-      note(QStringLiteral("Fältet \"%1\" har lämnats tomt: sammanfattningen visar inte värdet, "
-                          "som var för stort för sin kolumn.")
+      note(QCoreApplication::translate(
+               "SummaryInput",
+               "Fältet \"%1\" har lämnats tomt: sammanfattningen visar inte värdet, "
+               "som var för stort för sin kolumn.")
                .arg(field_label(form_field_name(field))));
     }
   }
@@ -131,9 +134,11 @@ void restore_building(Restorer& restorer, const core::SummaryReport& report) {
     input.own_climate_file =
         from_windows1252(QByteArrayView(std::get<std::string>(report.climate)));
     input.own_design_outdoor_temp_c.clear();
-    restorer.note(QStringLiteral("Sammanfattningen anger klimatfilen %1 men inte dess "
-                                 "dimensionerande utetemperatur; fältet \"DUT (°C)\" har lämnats "
-                                 "tomt.")
+    restorer.note(QCoreApplication::translate(
+                      "SummaryInput",
+                      "Sammanfattningen anger klimatfilen %1 men inte dess "
+                      "dimensionerande utetemperatur; fältet \"DUT (°C)\" har lämnats "
+                      "tomt.")
                       .arg(input.own_climate_file));
   }
   const std::optional<double> min_return = printed_value(report.min_return_temp_c);
@@ -145,14 +150,18 @@ void restore_building(Restorer& restorer, const core::SummaryReport& report) {
   } else if (min_return && min_return == indoor) {
     input.min_return_temp = MinReturnTemp::Indoor;
   } else {
-    restorer.note(QStringLiteral("Den lägsta tillåtna returtemperaturen %1 °C kan inte väljas i "
-                                 "formuläret; valet har lämnats som förvalt.")
-                      .arg(QString::fromLatin1(report.min_return_temp_c.text)));
+    restorer.note(
+        QCoreApplication::translate("SummaryInput",
+                                    "Den lägsta tillåtna returtemperaturen %1 °C kan inte väljas i "
+                                    "formuläret; valet har lämnats som förvalt.")
+            .arg(QString::fromLatin1(report.min_return_temp_c.text)));
   }
   if (printed_value(report.pump_share_percent) != kPumpHeatSharePercent) {
-    restorer.note(QStringLiteral("Cirkulationspumpens verkningsgrad %1 % kan inte anges i "
-                                 "formuläret, som alltid räknar med 75 %.")
-                      .arg(QString::fromLatin1(report.pump_share_percent.text)));
+    restorer.note(
+        QCoreApplication::translate("SummaryInput",
+                                    "Cirkulationspumpens verkningsgrad %1 % kan inte anges i "
+                                    "formuläret, som alltid räknar med 75 %.")
+            .arg(QString::fromLatin1(report.pump_share_percent.text)));
   }
 }
 
@@ -178,11 +187,13 @@ RestoredInput input_from_summary(const core::SummaryReport& report, const QLocal
   RestoredInput restored;
   Restorer restorer(restored, locale);
   const QString summary_name = from_latin1(report.names.summary_file);
-  restorer.note(QStringLiteral("Beräkningen har ingen läsbar indatafil, så indata är hämtade ur "
-                               "sammanfattningen %1. Värdena är avrundade så som "
-                               "sammanfattningen visar dem, och förlusterna anges som "
-                               "konstanter. Kontrollera dem innan du räknar.")
-                    .arg(summary_name));
+  restorer.note(
+      QCoreApplication::translate("SummaryInput",
+                                  "Beräkningen har ingen läsbar indatafil, så indata är hämtade ur "
+                                  "sammanfattningen %1. Värdena är avrundade så som "
+                                  "sammanfattningen visar dem, och förlusterna anges som "
+                                  "konstanter. Kontrollera dem innan du räknar.")
+          .arg(summary_name));
   restore_burner(restorer, report);
   restore_losses(restorer, report);
   restore_hot_water(restorer, report);

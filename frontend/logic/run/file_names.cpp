@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/logic/run/file_names.h"
 
+#include <QCoreApplication>
+
 #include "core/formats/control_file.h"
 #include "core/formats/result_file_names.h"
 
@@ -14,6 +16,11 @@ QString from_latin1(std::string_view name) {
 
 QString from_utf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString library_label(std::string_view text) {
+  // The core marks these texts for the catalogue in the context of its namespace.
+  return QCoreApplication::translate("varmkalk::core", std::string(text).c_str());
 }
 
 std::filesystem::path to_path(const QString& path) {

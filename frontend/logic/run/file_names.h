@@ -30,6 +30,9 @@ QString from_latin1(std::string_view name);
 // Text of the core's tables (place names, labels, units), which is UTF-8.
 QString from_utf8(std::string_view text);
 
+// A label, unit or note of the core's tables as the windows show it: in their language.
+QString library_label(std::string_view text);
+
 // A file or folder as the core's readers take it: in the file system's encoding.
 std::filesystem::path to_path(const QString& path);
 

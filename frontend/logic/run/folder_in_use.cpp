@@ -9,10 +9,6 @@ namespace varmkalk {
 
 namespace {
 
-QString translated(const char* text) {
-  return QCoreApplication::translate("FolderLock", text);
-}
-
 QString lock_file() {
   return QLatin1String(kLockFileName);
 }
@@ -86,18 +82,21 @@ LockVerdict judge_lock(const LockFinding& finding, const ThisComputer& here) {
 }
 
 QString folder_in_use_message(const QString& folder, const LockHolder& holder) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "FolderLock",
              "Arbetsmappen %1 används redan av ett annat VARMKALK: %2.\n\n"
              "Två VARMKALK i samma mapp skriver över varandras styrfil.dat och "
              "resultat. Välj en annan arbetsmapp, eller avsluta och fortsätt i det "
              "VARMKALK som redan är igång.")
              .arg(QDir::toNativeSeparators(folder), holder_text(holder)) +
-         translated("\n\nLåset är filen %1 i mappen; det släpps när det VARMKALK avslutas.")
+         QCoreApplication::translate(
+             "FolderLock", "\n\nLåset är filen %1 i mappen; det släpps när det VARMKALK avslutas.")
              .arg(lock_file());
 }
 
 QString lock_of_other_computer_message(const QString& folder, const LockHolder& holder) {
-  return translated(
+  return QCoreApplication::translate(
+             "FolderLock",
              "Arbetsmappen %1 är låst av filen %2, som %3 lade där. Den här datorn kan inte se "
              "om det programmet fortfarande arbetar i mappen.\n\n"
              "Arbetar det kvar, avsluta det först eller välj en annan arbetsmapp. Är det "
@@ -107,9 +106,11 @@ QString lock_of_other_computer_message(const QString& folder, const LockHolder& 
 }
 
 QString lock_name_in_the_way_message(const QString& folder, LockEntry entry) {
-  const QString what = entry == LockEntry::folder ? translated("en mapp som inte är tom")
-                                                  : translated("något annat än en låsfil");
-  return translated(
+  const QString what = entry == LockEntry::folder
+                           ? QCoreApplication::translate("FolderLock", "en mapp som inte är tom")
+                           : QCoreApplication::translate("FolderLock", "något annat än en låsfil");
+  return QCoreApplication::translate(
+             "FolderLock",
              "Arbetsmappen %1 kan inte låsas: där VARMKALK lägger sitt lås, filen %2, finns %3. "
              "Det är inget lås från VARMKALK, men det tas inte bort.\n\n"
              "Byt namn på det eller flytta det och starta VARMKALK igen, eller välj en annan "
@@ -119,7 +120,8 @@ QString lock_name_in_the_way_message(const QString& folder, LockEntry entry) {
 
 QString lock_not_removable_message(const QString& folder, const QString& owner,
                                    const QString& reason) {
-  return translated(
+  return QCoreApplication::translate(
+             "FolderLock",
              "Arbetsmappen %1 är låst av filen %2, men inget VARMKALK håller den. Filen ägs "
              "av användaren %3 och kan inte tas bort: %4.\n\n"
              "Be %3 eller en administratör ta bort filen %2 ur mappen, eller välj en annan "

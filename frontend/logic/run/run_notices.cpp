@@ -10,10 +10,14 @@ namespace varmkalk {
 
 namespace {
 
-const QString kPowerLeft = QCoreApplication::translate(
-    "RunNotices",
-    "Brännaren hade effekt kvar dessa dygn: underskottet kommer av att modellen räknar den "
-    "modulerande brännarens rökgasförlust vid medeleffekten, inte av att brännaren är för liten.");
+// Translated when asked for, once the windows' language is installed.
+QString power_left_text() {
+  return QCoreApplication::translate(
+      "RunNotices",
+      "Brännaren hade effekt kvar dessa dygn: underskottet kommer av att modellen räknar den "
+      "modulerande brännarens rökgasförlust vid medeleffekten, inte av att brännaren är för "
+      "liten.");
+}
 
 }  // namespace
 
@@ -22,7 +26,7 @@ QString part_load_remark(const core::AnnualTotals& totals) {
     return {};
   }
   if (totals.part_load_days == totals.unmet_days) {
-    return kPowerLeft;
+    return power_left_text();
   }
   return QCoreApplication::translate(
              "RunNotices",
@@ -30,7 +34,7 @@ QString part_load_remark(const core::AnnualTotals& totals) {
              "föll bara modellens dellastregel kort. ")
              .arg(totals.unmet_days - totals.part_load_days)
              .arg(totals.part_load_days) +
-         kPowerLeft;
+         power_left_text();
 }
 
 QString part_load_name() {

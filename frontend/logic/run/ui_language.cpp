@@ -67,6 +67,13 @@ std::variant<StartArguments, QString> start_arguments(const QStringList& argumen
   return read;
 }
 
+UiLanguage windows_language() {
+  return QCoreApplication::translate("UiLanguage", "sv", "the code of the catalogue's language") ==
+                 QLatin1String("en")
+             ? UiLanguage::english
+             : UiLanguage::swedish;
+}
+
 QLocale ui_locale(UiLanguage language) {
   return language == UiLanguage::swedish ? QLocale(QLocale::Swedish, QLocale::Sweden)
                                          : QLocale(QLocale::English, QLocale::UnitedKingdom);

@@ -28,6 +28,10 @@ struct StartArguments {
 // is none of the two, or the option without one, is refused with a message that names it.
 std::variant<StartArguments, QString> start_arguments(const QStringList& arguments);
 
+// The language the windows speak now: English once the English catalogue is installed, which
+// names its language in its own translation of the code "sv".
+UiLanguage windows_language();
+
 // The locale whose translations Qt's own texts take in that language.
 QLocale ui_locale(UiLanguage language);
 

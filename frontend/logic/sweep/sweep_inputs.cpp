@@ -230,14 +230,14 @@ QString sweep_input_name(SweepInput input, const SweepBase& base) {
     default:
       break;
   }
-  return from_utf8(quantity_of(input).label);
+  return library_label(quantity_of(input).label);
 }
 
 QString sweep_unit(SweepInput input) {
   if (input == SweepInput::design_supply_temp) {
     return QStringLiteral("°C");
   }
-  return is_category(input) ? QString() : from_utf8(quantity_of(input).unit);
+  return is_category(input) ? QString() : library_label(quantity_of(input).unit);
 }
 
 QString sweep_heading(SweepInput input, const SweepBase& base) {
@@ -311,12 +311,14 @@ QString range_fault(SweepInput input, const SweepBase& base, const SweepRange& r
     return {};
   }
   if (range.points < kMinSweepPoints || range.points > kMaxSweepPoints) {
-    return QStringLiteral("\"Antal punkter\" måste vara från %1 till %2.")
+    return QCoreApplication::translate("SweepInputs",
+                                       "\"Antal punkter\" måste vara från %1 till %2.")
         .arg(kMinSweepPoints)
         .arg(kMaxSweepPoints);
   }
   if (range.from == range.to) {
-    return QStringLiteral("\"Från\" och \"Till\" är lika. Ange två olika värden.");
+    return QCoreApplication::translate("SweepInputs",
+                                       "\"Från\" och \"Till\" är lika. Ange två olika värden.");
   }
   for (const auto& [value, field] :
        {std::pair{range.from, QCoreApplication::translate("SweepInputs", "Från")},

@@ -155,7 +155,7 @@ QString sweep_column_heading(const Sweep& sweep, SweepColumn column) {
     case SweepColumn::total_cost:
     case SweepColumn::co2: {
       const core::YearFigure& figure = cost_figure(column);
-      return QStringLiteral("%1 (%2)").arg(from_utf8(figure.label), from_utf8(figure.unit));
+      return QStringLiteral("%1 (%2)").arg(library_label(figure.label), library_label(figure.unit));
     }
     case SweepColumn::hp_spf:
       return QCoreApplication::translate("SweepResults", "Värmepumpens årsvärmefaktor");

@@ -238,20 +238,23 @@ std::variant<ChartYear, FileError> load_kept_year(const QString& folder, const Q
     return cannot_show(QCoreApplication::translate("ChartYear", "minnet räckte inte till."));
   }
   if (with_pump.size() != without_pump.size()) {
-    return cannot_show(QStringLiteral("%1 har %2 dagar men %3 har %4; filerna hör inte till "
-                                      "samma beräkning.")
-                           .arg(raw_name)
-                           .arg(with_pump.size())
-                           .arg(pump_name)
-                           .arg(without_pump.size()));
+    return cannot_show(
+        QCoreApplication::translate("ChartYear",
+                                    "%1 har %2 dagar men %3 har %4; filerna hör inte till "
+                                    "samma beräkning.")
+            .arg(raw_name)
+            .arg(with_pump.size())
+            .arg(pump_name)
+            .arg(without_pump.size()));
   }
 
   ChartYear chart;
   chart.identity = identity.trimmed();
   chart.source = YearSource::daily_files;
   QStringList notes{
-      QStringLiteral("Diagrammen bygger på de sparade resultatfilerna, med värdena "
-                     "avrundade som i filerna.")};
+      QCoreApplication::translate("ChartYear",
+                                  "Diagrammen bygger på de sparade resultatfilerna, med värdena "
+                                  "avrundade som i filerna.")};
   for (std::size_t i = 0; i < with_pump.size(); ++i) {
     ChartDay day;
     day.with_pump = with_pump[i];

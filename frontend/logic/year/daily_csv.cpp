@@ -25,9 +25,9 @@ QString without_pump_text() {
 }
 
 QString header(const DailyColumn& column, const QString& variant) {
-  const QString name = variant.isEmpty() ? from_utf8(column.label)
-                                         : from_utf8(column.label) + QLatin1Char(' ') + variant;
-  return QStringLiteral("%1 (%2)").arg(name, from_utf8(column.unit));
+  const QString name = variant.isEmpty() ? library_label(column.label)
+                                         : library_label(column.label) + QLatin1Char(' ') + variant;
+  return QStringLiteral("%1 (%2)").arg(name, library_label(column.unit));
 }
 
 QString number(const std::optional<float>& value, const QLocale& locale) {

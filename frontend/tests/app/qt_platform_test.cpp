@@ -196,10 +196,10 @@ class QtPlatformTest : public QObject {
     QVERIFY(closed);
   }
 
-  // Qt's own texts follow the locale: English elsewhere, Swedish under sv_SE, the standard
-  // buttons and a text field's context menu among them. Runs last: a translation stays
-  // installed.
-  void qt_texts_are_swedish_under_a_swedish_locale() {
+  // Qt's own texts follow the windows' language: English until a language's translators are
+  // installed, Swedish under Swedish, English again under English and once they are gone. The
+  // standard buttons and a text field's context menu stand for them.
+  void qt_texts_follow_the_windows_language() {
     const auto texts = [] {
       QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
       QLineEdit field;
@@ -209,10 +209,21 @@ class QtPlatformTest : public QObject {
                          box.button(QDialogButtonBox::Yes)->text(),
                          menu->actions().front()->text().section(QLatin1Char('\t'), 0, 0)};
     };
-    QVERIFY(!varmkalk::install_qt_translations(*qApp, QLocale(QLocale::English)));
-    QCOMPARE(texts(), (QStringList{"OK", "Cancel", "&Yes", "&Undo"}));
-    QVERIFY(varmkalk::install_qt_translations(*qApp, QLocale(QLocale::Swedish, QLocale::Sweden)));
-    QCOMPARE(texts(), (QStringList{"OK", "Avbryt", "&Ja", "&Ångra"}));
+    const QStringList english{"OK", "Cancel", "&Yes", "&Undo"};
+    QCOMPARE(texts(), english);
+    {
+      const varmkalk::LanguageTranslators swedish(varmkalk::UiLanguage::swedish);
+      QVERIFY(swedish.own_catalogue_installed());
+      QCOMPARE(texts(), (QStringList{"OK", "Avbryt", "&Ja", "&Ångra"}));
+    }
+    QCOMPARE(texts(), english);
+    {
+      const varmkalk::LanguageTranslators in_english(varmkalk::UiLanguage::english);
+      QVERIFY(in_english.own_catalogue_installed());
+      QCOMPARE(texts(), english);
+      QCOMPARE(QCoreApplication::translate("HelpDialogs", "Stäng"), QStringLiteral("Close"));
+    }
+    QCOMPARE(QCoreApplication::translate("HelpDialogs", "Stäng"), QStringLiteral("Stäng"));
   }
 };
 
