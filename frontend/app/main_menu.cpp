@@ -20,6 +20,7 @@
 #include "frontend/logic/kept/cost_figures.h"
 #include "frontend/logic/run/engine_run.h"
 #include "frontend/logic/run/file_names.h"
+#include "frontend/logic/run/summary_table.h"
 #include "frontend/logic/year/wrapped_lines.h"
 #include "frontend/platform/fixed_layout_window.h"
 #include "frontend/platform/platform.h"
@@ -289,7 +290,7 @@ void MainMenu::show_summary(const QStringList& notices, const QStringList& lines
     append_result_line(QString());
   }
   show_heat_pump(*year, prices, columns);
-  for (const QString& line : lines) {
+  for (const QString& line : shown_summary_lines(lines, result_file_name())) {
     append_result_line(line);
   }
   summary_lines_ = lines;

@@ -2705,6 +2705,173 @@ December 2026</translation>
     </message>
 </context>
 <context>
+    <name>SummaryTable</name>
+    <message>
+        <source>- Klimat: %1</source>
+        <translation>- Climate: %1</translation>
+    </message>
+    <message>
+        <source>- Klimat: klimatfilen %1</source>
+        <translation>- Climate: climate file %1</translation>
+    </message>
+    <message>
+        <source>Sammanfattning; originalet, på svenska, är filen %1</source>
+        <translation>Summary; the original, in Swedish, is the file %1</translation>
+    </message>
+    <message>
+        <source>RESULTAT</source>
+        <translation>RESULTS</translation>
+    </message>
+    <message>
+        <source>- Årsverkningsgrad</source>
+        <translation>- Annual efficiency</translation>
+    </message>
+    <message>
+        <source>- Årsverkningsgrad (exkl. cirkpump)</source>
+        <translation>- Annual efficiency (excl. circ. pump)</translation>
+    </message>
+    <message>
+        <source>- Årligt nettoenergibehov</source>
+        <translation>- Annual net energy demand</translation>
+    </message>
+    <message>
+        <source>- Årligt bruttoenergibehov</source>
+        <translation>- Annual gross energy demand</translation>
+    </message>
+    <message>
+        <source>- Årliga konvektionsförluster</source>
+        <translation>- Annual convection losses</translation>
+    </message>
+    <message>
+        <source>- Årliga stilleståndsförluster</source>
+        <translation>- Annual standby losses</translation>
+    </message>
+    <message>
+        <source>- Årliga avgasförluster</source>
+        <translation>- Annual flue gas losses</translation>
+    </message>
+    <message>
+        <source>- Pilotlågeenergin</source>
+        <translation>- Pilot flame energy</translation>
+    </message>
+    <message>
+        <source>- Cirkulationspumpens elanvändning</source>
+        <translation>- Circulation pump electricity use</translation>
+    </message>
+    <message>
+        <source>- Varmvattenbehov</source>
+        <translation>- Hot water demand</translation>
+    </message>
+    <message>
+        <source>- Beredarförlust</source>
+        <translation>- Heater loss</translation>
+    </message>
+    <message>
+        <source>- Resultatfil (rådata): %1</source>
+        <translation>- Result file (raw data): %1</translation>
+    </message>
+    <message>
+        <source>- Resultatfil (sammanfattning): %1</source>
+        <translation>- Result file (summary): %1</translation>
+    </message>
+    <message>
+        <source>- Resultatfil (cirkpump): %1</source>
+        <translation>- Result file (circ. pump): %1</translation>
+    </message>
+    <message>
+        <source>INDATA</source>
+        <translation>INPUTS</translation>
+    </message>
+    <message>
+        <source>PANNA:</source>
+        <translation>BOILER:</translation>
+    </message>
+    <message>
+        <source>- Brännarens maxeffekt</source>
+        <translation>- Burner max output</translation>
+    </message>
+    <message>
+        <source>- Brännarens mineffekt</source>
+        <translation>- Burner min output</translation>
+    </message>
+    <message>
+        <source>- Lufttalet vid förbränningen</source>
+        <translation>- Combustion air ratio</translation>
+    </message>
+    <message>
+        <source>- Pilotlågeeffekten</source>
+        <translation>- Pilot flame power</translation>
+    </message>
+    <message>
+        <source>- Ingen pilotflamma</source>
+        <translation>- No pilot flame</translation>
+    </message>
+    <message>
+        <source>- Konstant för konvektionsförluster</source>
+        <translation>- Convection loss constant</translation>
+    </message>
+    <message>
+        <source>- Konstant för stilleståndsförluster</source>
+        <translation>- Standby loss constant</translation>
+    </message>
+    <message>
+        <source>- Exponent för stilleståndsförluster</source>
+        <translation>- Standby loss exponent</translation>
+    </message>
+    <message>
+        <source>VÄRMESYSTEM, BYGGNAD OCH KLIMAT:</source>
+        <translation>HEATING SYSTEM, BUILDING AND CLIMATE:</translation>
+    </message>
+    <message>
+        <source>- Värmesystemet är dimensionerat för %1 (fram/retur)</source>
+        <translation>- The heating system is designed for %1 (supply/return)</translation>
+    </message>
+    <message>
+        <source>- Byggnadens uppvärmningsbehov vid DUT</source>
+        <translation>- Heating demand of the building at DOT</translation>
+    </message>
+    <message>
+        <source>- Inomhustemperaturen</source>
+        <translation>- Indoor temperature</translation>
+    </message>
+    <message>
+        <source>- Lägsta tillåtna returtemp. till pannan</source>
+        <translation>- Lowest permitted return temp. to the boiler</translation>
+    </message>
+    <message>
+        <source>- Cirkulationspumpens eleffekt</source>
+        <translation>- Circulation pump electric power</translation>
+    </message>
+    <message>
+        <source>- Cirkulationspumpens verkningsgrad</source>
+        <translation>- Circulation pump efficiency</translation>
+    </message>
+    <message>
+        <source>- Årligt varmvattenbehov</source>
+        <translation>- Annual hot water demand</translation>
+    </message>
+    <message>
+        <source>- Beredarens dagliga värmeförlust</source>
+        <translation>- Daily heat loss of the heater</translation>
+    </message>
+    <message>
+        <source>kWh/dag</source>
+        <translation>kWh/day</translation>
+    </message>
+    <message>
+        <source>Sammanfattningen %1, så som beräkningsprogrammet skrev den:</source>
+        <translation>The summary %1, as the calculation program wrote it:</translation>
+    </message>
+    <message>
+        <source>- Avgastemperatur vid %1 och %2</source>
+        <translation>- Flue gas temperature at %1 and %2</translation>
+    </message>
+    <message>
+        <source>  radiatortemperaturer</source>
+        <translation>  radiator temperatures</translation>
+    </message>
+</context>
+<context>
     <name>SweepButton</name>
     <message>
         <source>Känslighetsanalys…</source>
