@@ -20,3 +20,8 @@ for screen in 1280x800 1024x600 2560x1600-2x; do
   QT_QPA_PLATFORM="offscreen:configfile=$PWD/tools/screenshots/screen-$screen.json" \
     build/bin/varmkalk_screenshots "$out/$screen"
 done
+# The windows in English, where a longer text must still fit.
+for screen in 1280x800 1024x600; do
+  QT_QPA_PLATFORM="offscreen:configfile=$PWD/tools/screenshots/screen-$screen.json" \
+    build/bin/varmkalk_screenshots --lang en "$out/en/$screen"
+done

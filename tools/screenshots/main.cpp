@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Renders the forms of varmkalk to PNG files in the folder given as the only argument:
-//   varmkalk_screenshots DIR
+// Renders the forms of varmkalk to PNG files in a folder:
+//   varmkalk_screenshots [--lang sv|en] [--check-language CATALOGUE] DIR
+//     [--library-texts-on NAME,…] DIR
+// --lang renders the windows in that language (Swedish without it); --check-language looks at
+// every rendered window for texts not in it (see LanguageCheck) and fails when it finds one.
+// --library-texts-on names the pictures that show the library's own refusals and notices, which
+// are Swedish sentences in any language: their Swedish is listed, not a fault.
 // Run it with QT_QPA_PLATFORM=offscreen (scripts/screenshots.sh does). The main menu shows the
 // summary of a real run of the engine kalvex, which must lie beside this program; the chart
 // window shows that run's charts, one picture per tab, and its PDF report is turned into one
@@ -26,13 +31,16 @@
 #include "frontend/logic/run/folder_year.h"
 #include "frontend/logic/run/result_files.h"
 #include "frontend/logic/run/run_notices.h"
+#include "frontend/logic/run/ui_language.h"
 #include "frontend/logic/sweep/sweep_base.h"
 #include "frontend/platform/qt_platform.h"
+#include "frontend/platform/qt_translation.h"
 #include "frontend/sweep/sweep_export.h"
 #include "frontend/sweep/sweep_window.h"
 #include "tools/screenshots/example_run.h"
 #include "tools/screenshots/heat_pump_screens.h"
 #include "tools/screenshots/kept_screens.h"
+#include "tools/screenshots/language_check.h"
 #include "tools/screenshots/meter_screens.h"
 #include "tools/screenshots/pdf_pages.h"
 #include "tools/screenshots/swedish_desktop.h"
@@ -70,9 +78,26 @@ namespace {
 using varmkalk::InputForm;
 using varmkalk::testing::typed_worked_example;
 
+// The check of each rendered window's language, when asked for, and what it found.
+std::optional<varmkalk::LanguageCheck> language_check;
+QStringList library_text_pictures;
+QStringList language_faults;
+QStringList library_texts;
+
 // The widget as it is shown now.
 bool save_shown(QWidget& widget, const QDir& dir, const QString& name) {
   QApplication::processEvents();
+  if (language_check) {
+    for (const varmkalk::LanguageFault& fault : language_check->faults(widget)) {
+      const QString line = name + QStringLiteral(": ") + fault.text;
+      if (fault.kind == varmkalk::LanguageFault::Kind::swedish &&
+          library_text_pictures.contains(name)) {
+        library_texts += line;
+      } else {
+        language_faults += line;
+      }
+    }
+  }
   const QString path = dir.filePath(name + QStringLiteral(".png"));
   const bool saved = widget.grab().save(path);
   QTextStream(stdout) << (saved ? "skrev " : "kunde inte skriva ") << path << Qt::endl;
@@ -355,13 +380,32 @@ bool save_sweeps(varmkalk::Platform& platform, const QDir& dir) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("varmkalk"));
-  if (argc != 2) {
-    std::fputs("användning: varmkalk_screenshots KATALOG\n", stderr);
+  const auto arguments = varmkalk::start_arguments(QApplication::arguments().mid(1));
+  QStringList rest;
+  if (const auto* read = std::get_if<varmkalk::StartArguments>(&arguments)) {
+    rest = read->rest;
+  }
+  if (rest.size() >= 3 && rest.front() == QStringLiteral("--check-language")) {
+    language_check.emplace(rest[1]);
+    rest = rest.mid(2);
+  }
+  if (rest.size() >= 3 && rest.front() == QStringLiteral("--library-texts-on")) {
+    library_text_pictures = rest[1].split(QLatin1Char(','));
+    rest = rest.mid(2);
+  }
+  if (rest.size() != 1) {
+    std::fputs(
+        "användning: varmkalk_screenshots [--lang sv|en] [--check-language KATALOG.ts] "
+        "KATALOG\n",
+        stderr);
     return 2;
   }
-  const QDir dir(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath());
+  const varmkalk::LanguageTranslators translators(
+      std::get<varmkalk::StartArguments>(arguments).language.value_or(
+          varmkalk::UiLanguage::swedish));
+  const QDir dir(QFileInfo(rest.front()).absoluteFilePath());
   if (!QDir().mkpath(dir.path())) {
-    std::fprintf(stderr, "kan inte skapa katalogen %s\n", argv[1]);
+    std::fprintf(stderr, "kan inte skapa katalogen %s\n", qPrintable(rest.front()));
     return 1;
   }
   // A working folder of its own, with the summary files of two earlier calculations.
@@ -407,8 +451,10 @@ int main(int argc, char* argv[]) {
     ok &= save_shown(menu, dir, QStringLiteral("Huvudmeny-resultat-varmepump"));
     // Scrolled to the two columns.
     if (auto* box = menu.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))) {
-      const QTextBlock columns =
-          box->document()->find(QStringLiteral("Gaspannan och värmepumpen")).block();
+      const QTextBlock columns = box->document()
+                                     ->find(QCoreApplication::translate(
+                                         "SideBySide", "Gaspannan och värmepumpen, hela året:"))
+                                     .block();
       box->verticalScrollBar()->setValue(columns.blockNumber());
       ok &= save_shown(menu, dir, QStringLiteral("Huvudmeny-resultat-varmepump-kolumner"));
     }
@@ -540,5 +586,11 @@ int main(int argc, char* argv[]) {
   ok &= save(*info->findChild<QDialog*>(QStringLiteral("omvarmkalk")), dir,
              QStringLiteral("omvarmkalk"));
 
-  return ok ? 0 : 1;
+  for (const QString& text : library_texts) {
+    std::printf("bibliotekets text: %s\n", qUtf8Printable(text));
+  }
+  for (const QString& fault : language_faults) {
+    std::fprintf(stderr, "%s\n", qUtf8Printable(fault));
+  }
+  return ok && language_faults.isEmpty() ? 0 : 1;
 }
