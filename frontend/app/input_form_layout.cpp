@@ -321,7 +321,7 @@ void InputForm::build_presets() {
   add_options(
       lowest,
       std::array<Option, 3>{
-          {{"Sextiofem", "65 °C"}, {"Trettiofem", "35 °C"}, {"Tjugo", "20 °C (Inomhustemp.)"}}},
+          {{"Sextiofem", "65 °C"}, {"Trettiofem", "35 °C"}, {"Tjugo", QT_TRANSLATE_NOOP("InputForm", "20 °C (Inomhustemp.)")}}},
       3255);
   QGroupBox* climate = add_frame(this, "Ort", QCoreApplication::translate("InputForm", "Klimat"),
                                  twips_rect(10500, 5820, 2235, 2355));

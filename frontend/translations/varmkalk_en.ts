@@ -834,7 +834,7 @@ Ask %3 or an administrator to delete the file %2 from the folder, or choose anot
     <name>FormFields</name>
     <message>
         <source>Brännareffekt (kW)</source>
-        <translation>Burner output (kW)</translation>
+        <translation>Output (kW)</translation>
     </message>
     <message>
         <source>Luftöverskott (%)</source>
@@ -2091,6 +2091,10 @@ Are the values intended?</translation>
     <message>
         <source>Importera…</source>
         <translation>Import…</translation>
+    </message>
+    <message>
+        <source>20 °C (Inomhustemp.)</source>
+        <translation>20 °C (indoor temp.)</translation>
     </message>
 </context>
 <context>
